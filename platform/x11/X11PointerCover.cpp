@@ -1,6 +1,7 @@
 #include "platform/x11/X11PointerCover.h"
 
 #include "platform/x11/X11ErrorTrap.h"
+#include "platform/x11/X11WindowSource.h"
 
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
@@ -18,8 +19,6 @@ namespace {
 constexpr long kCoverEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 // A cursor picture larger than this is not a cursor.
 constexpr int kMaxCursorSide = 256;
-// Windows nest this deep at most below the root (a frame, its parts, the client).
-constexpr int kMaxDepth = 32;
 
 unsigned buttonOf(unsigned xButton) {
     switch (xButton) {
@@ -107,24 +106,6 @@ X11PointerCover::~X11PointerCover() {
     trap.sync();
 }
 
-Window X11PointerCover::topLevelOf(Window window) {
-    Display* d = m_connection.display();
-    const Window root = m_connection.root();
-    for (int depth = 0; window != 0 && depth < kMaxDepth; ++depth) {
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(d, window, &rootReturn, &parent, &children, &count))
-            return 0;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            return window;
-        window = parent;
-    }
-    return 0;
-}
-
 void X11PointerCover::placeUnder(WindowId overlayId, const std::vector<WindowId>& own) {
     if (!isOpen() || overlayId == 0)
         return;
@@ -139,7 +120,8 @@ void X11PointerCover::placeUnder(WindowId overlayId, const std::vector<WindowId>
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(d, static_cast<Window>(id), &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (const Window top = topLevelOf(static_cast<Window>(id)); top != 0 && top != overlay && top != m_cover)
+        const Window top = X11WindowSource::topLevelOf(d, static_cast<Window>(id));
+        if (top != 0 && top != overlay && top != m_cover)
             holders.insert(top);
     }
     Window lowest = 0;

@@ -41,9 +41,6 @@ public:
     unsigned long coverWindow() const { return m_cover; }
 
 private:
-    // The child of the root that holds window (the window itself on a server without a
-    // window manager); 0 when it is gone.
-    Window topLevelOf(Window window);
     void makeCover(const Rect& area);
     void useCursor(Cursor cursor);
 

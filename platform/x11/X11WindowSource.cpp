@@ -397,9 +397,8 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
     return true;
 }
 
-Window X11WindowSource::topLevelOf(Window window) {
-    Display* dpy = m_connection.display();
-    Window root = m_connection.root();
+Window X11WindowSource::topLevelOf(Display* dpy, Window window) {
+    const Window root = DefaultRootWindow(dpy);
     for (int guard = 0; window && window != root && guard < 64; ++guard) {
         Window rootReturn = 0, parent = 0;
         Window* children = nullptr;
@@ -461,7 +460,7 @@ WindowId X11WindowSource::foregroundWindow() {
             return 0;
         focus = child;
     }
-    Window top = topLevelOf(focus);
+    Window top = topLevelOf(m_connection.display(), focus);
     if (!top)
         return 0;
     Window client = findClient(top, 2);

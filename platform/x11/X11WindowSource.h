@@ -62,6 +62,10 @@ public:
     // Whether the source follows the changes now.
     bool isFollowing();
 
+    // The child of the root that holds window (the window manager's frame round it, or the
+    // window itself); 0 when it is gone. The caller holds that connection's lock.
+    static Window topLevelOf(Display* display, Window window);
+
 private:
     struct ClientData {
         Window client = 0;
@@ -73,7 +77,6 @@ private:
     Window findClient(Window frame, int depth);
     void readClient(Window frame, bool overrideRedirect, ClientData& data);
     void readShape(Window frame, const XWindowAttributes& attributes, WindowInfo& info);
-    Window topLevelOf(Window window);
 
     class Watcher;
     // All with the connection's lock held.
