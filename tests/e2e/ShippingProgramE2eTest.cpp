@@ -872,13 +872,8 @@ QImage settled(const UserDesktop& desk, const QRect& inside) {
 } // namespace penAbove
 
 TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
-    presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
-    viewerHome = home("viewer", timedJoin(kSessionKey));
-    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
-    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
-        << viewerHome->stderrText() << viewerHome->connectionLog();
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
     const User p = presenterUser();
     const User v = viewerUser();
     // The file to offer, alone in a folder of its own.

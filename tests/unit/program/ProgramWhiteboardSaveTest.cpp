@@ -66,18 +66,25 @@ QFileDialog* openSaveDialog() {
     return nullptr;
 }
 
-TEST(ProgramWhiteboardSave, TheProposedNameWritesAPngFile) {
-    Application& app = programApplication();
-    JuxWhiteboardHost program(app.controller(), app.configuration());
-    SavingHost host(program);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    host.folder = dir.path();
-    host.picture = QImage(24, 12, QImage::Format_ARGB32);
-    host.picture.fill(qRgb(200, 40, 10));
-    LayeredWindow surface(true, host, nullptr, QColor(Qt::black));
-    HighlightToolbar bar(&surface, host, true);
+// A presenter's tool bar over the program's host, saving a picture into a folder of its own.
+class ProgramWhiteboardSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        host.folder = dir.path();
+        host.picture = QImage(24, 12, QImage::Format_ARGB32);
+        host.picture.fill(qRgb(200, 40, 10));
+    }
 
+    Application& app = programApplication();
+    JuxWhiteboardHost program{app.controller(), app.configuration()};
+    SavingHost host{program};
+    QTemporaryDir dir;
+    LayeredWindow surface{true, host, nullptr, QColor(Qt::black)};
+    HighlightToolbar bar{&surface, host, true};
+};
+
+TEST_F(ProgramWhiteboardSave, TheProposedNameWritesAPngFile) {
     bar.saveButton()->click();
     QFileDialog* dialog = openSaveDialog();
     ASSERT_NE(dialog, nullptr);
@@ -109,16 +116,7 @@ void chooseType(QFileDialog* dialog, const QString& type) {
 // The list of types opens at PNG (so the pictures saved before show in it), and the type
 // chosen there decides: a name typed without a suffix gets the type's suffix and is written
 // in its format; a suffix typed decides the format itself.
-TEST(ProgramWhiteboardSave, TheTypeChosenNamesTheFileAndItsFormat) {
-    Application& app = programApplication();
-    JuxWhiteboardHost program(app.controller(), app.configuration());
-    SavingHost host(program);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    host.picture = QImage(24, 12, QImage::Format_ARGB32);
-    host.picture.fill(qRgb(200, 40, 10));
-    LayeredWindow surface(true, host, nullptr, QColor(Qt::black));
-    HighlightToolbar bar(&surface, host, true);
+TEST_F(ProgramWhiteboardSave, TheTypeChosenNamesTheFileAndItsFormat) {
     struct Case {
         const char* type; // chosen in the dialog (null: the one it opens at)
         const char* typed;
@@ -132,7 +130,6 @@ TEST(ProgramWhiteboardSave, TheTypeChosenNamesTheFileAndItsFormat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
-        host.folder = dir.path();
         bar.saveButton()->click();
         QFileDialog* dialog = openSaveDialog();
         ASSERT_NE(dialog, nullptr);
