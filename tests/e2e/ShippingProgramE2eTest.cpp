@@ -869,6 +869,24 @@ QImage settled(const UserDesktop& desk, const QRect& inside) {
     return last;
 }
 
+// Where the file dialog lists the files: right of its side bar, above its name field.
+QRect listArea(const QRect& inside) {
+    return QRect(inside.left() + inside.width() / 4, inside.top() + 40, inside.width() * 2 / 3,
+                 inside.height() * 3 / 4 - 40);
+}
+int listInk(const QImage& screen, const QRect& inside) {
+    const QRect list = listArea(inside);
+    return darkPixels(screen, list.x(), list.y(), list.width(), list.height());
+}
+
+// The file dialog drawn with the rows of its folder listed (they come after the dialog
+// shows): the screen once that holds still.
+QImage listing(const UserDesktop& desk, const QRect& inside) {
+    settled(desk, inside);
+    waitUntil([&] { return listInk(desk.screen(), inside) > 300; });
+    return settled(desk, inside);
+}
+
 } // namespace penAbove
 
 TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
@@ -901,7 +919,8 @@ TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
 
     // A stroke from beside the dialog (away from the main window) into its middle shows
     // beside it and not over it.
-    const QImage seen = penAbove::settled(*p.desk, inside);
+    const QImage seen = penAbove::listing(*p.desk, inside);
+    ASSERT_GT(penAbove::listInk(seen, inside), 300) << "the dialog lists nothing";
     const int strokeY = frame.top() + frame.height() * 2 / 5;
     const bool fromTheLeft = frame.left() - 80 >= 10 &&
                              !mainFrame.adjusted(-12, -12, 12, 12).contains(frame.left() - 80, strokeY);
@@ -941,22 +960,36 @@ TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
     files = openFileDialog();
     ASSERT_NE(0u, files.id);
     inside = QRect(files.x, files.y, files.width, files.height);
-    const QRect list(inside.left() + inside.width() / 4, inside.top() + 40, inside.width() * 2 / 3,
-                     inside.height() * 3 / 4 - 40);
-    const QImage atHome = penAbove::settled(*p.desk, inside);
+    const QRect list = penAbove::listArea(inside);
+    // The home folder's rows (the folders the program made, the file of its output), then
+    // the folder's one file.
+    const int atHome = penAbove::listInk(penAbove::listing(*p.desk, inside), inside);
+    ASSERT_GT(atHome, 300) << "the dialog lists nothing";
     ASSERT_TRUE(p.desk->waitForFocus(files)) << "the file dialog has not the keyboard";
     ASSERT_TRUE(p.desk->type(folder + "/"));
     ASSERT_TRUE(p.desk->key("Return"));
-    ASSERT_TRUE(waitUntil([&] { return changedPixels(atHome, p.desk->screen(), list) > 200; }))
+    ASSERT_TRUE(waitUntil([&] { return penAbove::listInk(p.desk->screen(), inside) < atHome / 2; }))
         << "the dialog did not go into the folder";
     const QImage listed = penAbove::settled(*p.desk, inside);
     ASSERT_TRUE(p.desk->type("agenda.bin"));
+    auto isRow = [](const QRect& r) { return r.height() >= 10 && r.height() <= 40 && r.width() > 100; };
+    ASSERT_TRUE(waitUntil([&] { return isRow(penAbove::changedArea(listed, p.desk->screen(), list)); }))
+        << "no row lit in the list";
     const QRect row = penAbove::changedArea(listed, penAbove::settled(*p.desk, inside), list);
-    ASSERT_TRUE(row.height() >= 10 && row.height() <= 40 && row.width() > 100)
-        << "no row lit in the list: " << row.width() << " x " << row.height();
-    // A click on the "Look in" label closes the completion's list, which would take the first click.
+    ASSERT_TRUE(isRow(row)) << "the row lit in the list is " << row.width() << " x " << row.height();
+    // The completion's list under the name field would take the first click: it shows, and
+    // a click on the "Look in" label closes it.
+    auto completionShown = [&] {
+        const QRect underTheField(inside.left(), inside.bottom() - 80, inside.width(), 280);
+        for (const UserDesktop::Window& w : p.desk->windowsOf(presenter->pid()))
+            if (w.id != files.id && w.x >= inside.left() && w.x + w.width <= inside.right() + 1 &&
+                underTheField.intersects(QRect(w.x, w.y, w.width, w.height)))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(completionShown)) << "no completion under the name field";
     ASSERT_TRUE(p.desk->click(inside.left() + 25, inside.top() + 22));
-    penAbove::settled(*p.desk, inside);
+    ASSERT_TRUE(waitUntil([&] { return !completionShown(); })) << "the completion's list stays";
     ASSERT_TRUE(penAbove::doubleClick(*p.desk, QPoint(row.left() + 40, row.center().y())));
     EXPECT_TRUE(waitUntil([&] { return !fileDialogShown(); })) << "the double-click did not take the file";
 
