@@ -16,7 +16,10 @@ void InputBatch::parse(const void* message, int length, Array<ControlEvent>& eve
     int held = reader.remaining() / kEventSize;
     if (high != 0 || held > kMaxEvents)
         throw FormatException(); // larger than any viewer's batch
-    int count = std::min(low, held);
+    // The count bytes carry bits 16-23 and 0-7: when both agree with the events held, the
+    // batch holds what its sender counted, 256 events or more included.
+    const bool agrees = (held & 0xFF) == low && ((held >> 16) & 0xFF) == high;
+    int count = agrees ? held : std::min(low, held);
     if (count > events.capacity)
         events.setCapacity(count);
     for (int i = 0; i < count; ++i) {

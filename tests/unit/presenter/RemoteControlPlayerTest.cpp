@@ -92,17 +92,20 @@ TEST_F(PlayerFixture, RepeatedKeyDownsAreNotInjectedButReleasesAre) {
     EXPECT_EQ(injector.actions, want);
 }
 
-// A viewer's batch holds at most 255 events (its count has no bits 8-15): a larger one is
-// refused whole, whatever it announces, and so costs the presenter nothing.
-TEST_F(PlayerFixture, BatchesOfUpTo255EventsArriveLargerOnesAreRefusedWhole) {
+// A viewer takes up to 1,500 queued events into one batch, and its count bytes carry bits
+// 16-23 and 0-7 of the count: when they agree with the events held, all of them are
+// replayed. More than a viewer sends is refused whole and costs the presenter nothing; a
+// count that disagrees is taken as written, cut to what the batch holds.
+TEST_F(PlayerFixture, BatchesOfUpTo1500EventsArriveWholeLargerOnesAreRefused) {
     struct Case {
         int events;
-        int announced; // -1: the count the batch holds
+        int announced; // -1: the count as a viewer writes it
         size_t replayed;
     };
-    const Case cases[] = {{255, -1, 255}, {256, -1, 0}, {300, -1, 0}, {256, 0x10000, 0}, {256, 5, 0}, {3, 0x10003, 0}};
+    const Case cases[] = {{255, -1, 255},    {256, -1, 256}, {300, -1, 300},  {1500, -1, 1500}, {1501, -1, 0},
+                          {256, 0x10000, 0}, {300, 5, 5},    {3, 0x10003, 0}, {3, 10, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.events);
+        SCOPED_TRACE(testing::Message() << c.events << " events announcing " << c.announced);
         injector.actions.clear();
         std::vector<ControlEvent> events;
         for (int i = 0; i < c.events; ++i)
@@ -115,7 +118,8 @@ TEST_F(PlayerFixture, BatchesOfUpTo255EventsArriveLargerOnesAreRefusedWhole) {
         player.play(bytes.data, bytes.count, 100);
         ASSERT_EQ(injector.actions.size(), c.replayed);
         if (c.replayed > 0) {
-            EXPECT_EQ(injector.actions.back(), Rec::move(1000 + 254, 200 + 254 % 7));
+            const int last = static_cast<int>(c.replayed) - 1;
+            EXPECT_EQ(injector.actions.back(), Rec::move(1000 + last % 800, 200 + last % 7));
         }
     }
 }

@@ -33,13 +33,17 @@ TEST(InputBatch, CountBytesAndLayout) {
     EXPECT_EQ(r.readU32(), (50u << 16) | 100u);
     EXPECT_EQ(r.readU32(), 0u);
 
-    std::vector<ControlEvent> most(255, mouse(512, 1, 1));
+    // Bits 8-15 of the count do not travel: 300 events announce 0 and 44, and all of them
+    // are read.
+    std::vector<ControlEvent> most(300, mouse(512, 1, 1));
     Array<char> full = batchOf(most);
+    EXPECT_EQ(full[1], 0);
+    EXPECT_EQ(full[2], 44);
     Array<ControlEvent> parsed;
     InputBatch::parse(full.data, full.count, parsed);
-    EXPECT_EQ(parsed.count, 255);
-    // More than a viewer's batch holds (bits 8-15 of its count do not travel): refused.
-    most.push_back(mouse(512, 1, 1));
+    EXPECT_EQ(parsed.count, 300);
+    // More than a viewer's batch holds: refused.
+    most.resize(InputBatch::kMaxEvents + 1, mouse(512, 1, 1));
     Array<char> big = batchOf(most);
     EXPECT_THROW(InputBatch::parse(big.data, big.count, parsed), FormatException);
     EXPECT_EQ(parsed.count, 0);
