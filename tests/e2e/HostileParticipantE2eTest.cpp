@@ -346,26 +346,37 @@ TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesThe
     quitBoth();
 }
 
-// An input batch of count wheel events, each turning the wheel notches notches away from
-// the user at picture point (10, 10): the layout a viewer sends (code 24, the count's bits
-// 16-23 and 0-7, then message, reserved, lParam, wParam of each event, big-endian).
-Array<char> wheelBatch(int count, int notches) {
-    std::string event = bigEndian(522) + bigEndian(0) + bigEndian(10u << 16 | 10u) +
-                        bigEndian(static_cast<uint32_t>(notches * 120) << 16);
+// An input batch of count events, each the same, written as a viewer writes it: code 24,
+// the count's bits 16-23 and 0-7, then message, reserved, lParam, wParam of each event,
+// big-endian.
+Array<char> inputBatch(int count, uint32_t message, uint32_t lParam, uint32_t wParam) {
+    const std::string event = bigEndian(message) + bigEndian(0) + bigEndian(lParam) + bigEndian(wParam);
     std::string bytes = {24, static_cast<char>(count >> 16), static_cast<char>(count & 0xff)};
     bytes.reserve(3 + event.size() * static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         bytes += event;
-    Array<char> message;
-    message.append(bytes.data(), static_cast<int>(bytes.size()));
-    return message;
+    Array<char> batch;
+    batch.append(bytes.data(), static_cast<int>(bytes.size()));
+    return batch;
 }
 
+// count wheel events, each turning the wheel notches notches away from the user at picture
+// point (10, 10).
+Array<char> wheelBatch(int count, int notches) {
+    return inputBatch(count, 522, 10u << 16 | 10u, static_cast<uint32_t>(notches * 120) << 16);
+}
+
+// count pointer moves to picture point (20, 30).
+Array<char> moveBatch(int count) { return inputBatch(count, 512, 30u << 16 | 20u, 0); }
+
 // The participant is given remote control, then sends one batch of 65,536 wheel events
-// (1 MiB; a viewer's own batches hold at most 255 events) and one of 255, each event worth
+// (1 MiB; a viewer's batches hold at most 1,500 events) and one of 255, each event worth
 // 50 notches. The first is refused whole, the second turns the wheel no more than one batch
-// may; both are acknowledged. The presenter's Ctrl+F12 then takes control back.
-TEST_F(HostileParticipantE2e, AHugeWheelBatchFromTheControllerIsRefusedAndTheNextIsCapped) {
+// may. Batches of 256, 300 and 1,500 moves, whose count bytes carry only bits 16-23 and
+// 0-7 of their counts, are replayed whole. Every batch is acknowledged. The presenter's
+// Ctrl+F12 in the middle of a batch of 1,500 then takes control back at once: the batch
+// goes no further.
+TEST_F(HostileParticipantE2e, TheControllersBatchesReplayWholeAHugeOneIsRefusedCtrlF12StopsOne) {
     startWithHostile();
     ASSERT_FALSE(HasFatalFailure());
     hostile.control.send(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, hostile.id));
@@ -393,13 +404,23 @@ TEST_F(HostileParticipantE2e, AHugeWheelBatchFromTheControllerIsRefusedAndTheNex
     // The 255 events' moves, and 60 notches (the most one batch may turn) in two steps.
     EXPECT_EQ("replayed actions 257 notches 60", replayed()) << tailOf(*presenter);
 
-    const int from = static_cast<int>(presenter->lines().size());
-    presenter->send("hotkey ctrl-f12");
-    ASSERT_GE(presenter->waitForPrefix("hotkey fired", 10000, from), 0) << tailOf(*presenter);
+    for (int count : {256, 300, 1500}) {
+        hostile.control.send(moveBatch(count));
+        ASSERT_EQ(ControlCode::INPUT_BATCH_ACKNOWLEDGED,
+                  codeOf(hostile.control.waitFor(ControlCode::INPUT_BATCH_ACKNOWLEDGED)));
+    }
+    EXPECT_EQ("replayed actions 2313 notches 60", replayed()) << tailOf(*presenter); // 257 + 2,056 moves
+
+    int from = static_cast<int>(presenter->lines().size());
+    presenter->send("hotkey ctrl-f12 after 700");
+    ASSERT_GE(presenter->waitForPrefix("hotkey armed", 10000, from), 0) << tailOf(*presenter);
+    hostile.control.send(moveBatch(1500));
     ASSERT_EQ(ControlCode::REMOTE_CONTROL_REVOKED,
               codeOf(hostile.control.waitFor(ControlCode::REMOTE_CONTROL_REVOKED)));
+    ASSERT_EQ(ControlCode::INPUT_BATCH_ACKNOWLEDGED,
+              codeOf(hostile.control.waitFor(ControlCode::INPUT_BATCH_ACKNOWLEDGED)));
     EXPECT_GE(presenter->waitForPrefix(eventLine(30), 10000, from), 0) << tailOf(*presenter);
-    EXPECT_EQ("replayed actions 257 notches 60", replayed());
+    EXPECT_EQ("replayed actions 3013 notches 60", replayed()) << tailOf(*presenter); // 700 of the 1,500
     quitBoth();
 }
 

@@ -96,6 +96,15 @@ void ScriptCommands::run(const QString& line) {
         traceLine(QStringLiteral("replayed actions %1 notches %2")
                       .arg(m_platform.replay.actions.load())
                       .arg(m_platform.replay.notches.load()));
+    } else if (command == QLatin1String("hotkey") && words.value(0) == QLatin1String("ctrl-f12") &&
+               words.value(1) == QLatin1String("after")) {
+        // The presenter's Ctrl+F12 in the middle of a replay: on the control thread, right
+        // after the given number of further injected actions.
+        ScriptedPlatform& platform = m_platform;
+        platform.replay.armAfter(words.value(2).toLongLong(), [&platform] {
+            platform.hotkeySource.press(HotkeyControl, keysymForVirtualKey(VkF12, false));
+        });
+        traceLine(QStringLiteral("hotkey armed"));
     } else if (command == QLatin1String("hotkey") && words.value(0) == QLatin1String("ctrl-f12")) {
         // The presenter's Ctrl+F12, as the hotkey source reports it while a viewer has control.
         const bool fired = m_platform.hotkeySource.press(HotkeyControl, keysymForVirtualKey(VkF12, false));

@@ -13,6 +13,8 @@
 //   stop-control              the presenter takes control back / the viewer gives it up
 //   hotkey ctrl-f12           the presenter's Ctrl+F12 ("hotkey fired", or "hotkey not
 //                             grabbed" while nobody has control)
+//   hotkey ctrl-f12 after <n> "hotkey armed": the presenter's Ctrl+F12 comes on the control
+//                             thread right after the replay's next n actions (mid-batch)
 //   replayed                  "replayed actions <n> notches <n>": what the presenter's replay
 //                             of remote input has injected (counted, not injected)
 //   switch                    the presenter asks the first other participant to present

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -17,22 +18,25 @@ namespace velmio::scripted {
 
 // The presenter's replay injects nothing and counts what it would have injected: every
 // action, and the wheel's notches. The control thread injects; the counts are read by the
-// script's thread.
+// script's thread. A step may be armed to run on the injecting thread once a number of
+// further actions were counted (the presenter's Ctrl+F12 in the middle of a batch).
 class ReplayCounter : public IInputInjector {
 public:
-    void moveTo(int, int) override { ++actions; }
-    void button(int, bool) override { ++actions; }
+    void moveTo(int, int) override { counted(); }
+    void button(int, bool) override { counted(); }
     void scroll(int n) override {
-        ++actions;
         notches += std::abs(n);
+        counted();
     }
     bool key(uint32_t keysym, bool down) override {
-        ++actions;
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (down)
-            m_down.insert(keysym);
-        else
-            m_down.erase(keysym);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (down)
+                m_down.insert(keysym);
+            else
+                m_down.erase(keysym);
+        }
+        counted();
         return true;
     }
     bool isKeyDown(uint32_t keysym) override {
@@ -40,12 +44,34 @@ public:
         return m_down.count(keysym) != 0;
     }
 
+    // step runs once, on the injecting thread, right after the after-th action from now.
+    void armAfter(long long after, std::function<void()> step) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_armedAt = actions.load() + after;
+        m_armed = std::move(step);
+    }
+
     std::atomic<long long> actions{0};
     std::atomic<long long> notches{0};
 
 private:
+    void counted() {
+        const long long count = ++actions;
+        std::function<void()> step;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (!m_armed || count < m_armedAt)
+                return;
+            step = std::move(m_armed);
+            m_armed = nullptr;
+        }
+        step();
+    }
+
     std::mutex m_lock;
     std::set<uint32_t> m_down;
+    long long m_armedAt = 0;
+    std::function<void()> m_armed;
 };
 
 class ScriptedPlatform : public FakeDesktopPlatform {
