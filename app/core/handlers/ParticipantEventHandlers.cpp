@@ -189,8 +189,14 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
         record->color = known->color; // a second notice keeps what the first one brought
     const bool known = list.find(record->id) != nullptr;
     const ParticipantInfo* joined = list.join(record, &m_c.sessionInfo);
-    if (!joined)
+    if (!joined) {
+        // The list is full: the newcomer is not kept, and nothing is sent to it.
+        if (!m_fullLogged)
+            m_out.log("OnViewerJoined: the participant list holds %d; id %d and later newcomers are not kept", count,
+                      incoming->id);
+        m_fullLogged = true;
         return;
+    }
     const int id = joined->id;
     // The presenter and organizer notices may have come before this participant's (the
     // organizer's even made a nameless record of it).
@@ -346,6 +352,7 @@ void ParticipantEventHandlers::sessionCleared() {
     m_organizerAnnounced = false;
     m_list.setSwitchTarget(ParticipantInfo());
     m_list.clear();
+    m_fullLogged = false;
 }
 
 void ParticipantEventHandlers::ensureOwnViewer() {

@@ -6,6 +6,9 @@
 // request). They keep the participant list and the role flags right, send the module
 // messages that bring a newcomer up to date, and move the engines when the role changes.
 //
+// A newcomer that finds the list full (ParticipantList::kMaxParticipants) is not kept and
+// costs nothing more: no record, no panel or tray work, nothing sent to it.
+//
 // The family owns the participant list: the only writable instance is its member, read by
 // everyone through participants() and changed only through the transitions below. The
 // role flags and the rest of the session's state are the session's life's (SessionLifecycle),
@@ -127,6 +130,7 @@ private:
     ParticipantList m_list;
     // This session's "You are the new session organizer." was shown.
     bool m_organizerAnnounced = false;
+    bool m_fullLogged = false; // a newcomer found the list full (logged once a session)
 };
 
 } // namespace velmio

@@ -149,6 +149,8 @@ const ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInf
         known->connected = true;
         return known;
     }
+    if (isFull())
+        return nullptr; // the incoming record is freed on return
     if (session)
         session->setParticipantCount(count());
     ParticipantInfo* added = incoming.release();
@@ -180,7 +182,7 @@ void ParticipantList::setOrganizer(int id) {
         record->isOrganizer = record->id == id;
         matched = matched || record->isOrganizer;
     }
-    if (!matched) {
+    if (!matched && !isFull()) {
         auto* organizer = new ParticipantInfo(id, QString());
         organizer->isOrganizer = true;
         add(organizer);

@@ -8,6 +8,10 @@
 // tells its panels) hears of each addition and of each removal; a removal is told before the record is deleted, so the
 // listener may still read it.
 //
+// The list is bounded: a relay that announces participant after participant makes it hold
+// kMaxParticipants records at most (the own participant is let in beyond it), and the
+// announcements beyond are dropped.
+//
 // Threads: the GUI thread alone reads and changes the list. The presenter's capture
 // thread needs only the number of participants: atomicCount() may be read from any thread.
 // Records built on engine threads reach the list through the controller's event queue.
@@ -32,6 +36,11 @@ public:
         virtual void participantRemoved(const ParticipantInfo& participant) = 0;
     };
 
+    // The most participants a join brings into the list: five times what the test service's
+    // relay admits to one session by default (100), and more than the participant list and
+    // the menus built of it can show to anybody.
+    static constexpr int kMaxParticipants = 500;
+
     ParticipantList();
     ParticipantList(const ParticipantList&) = delete;
     ParticipantList& operator=(const ParticipantList&) = delete;
@@ -41,6 +50,7 @@ public:
     void setListener(Listener* listener) { m_listener = listener; }
 
     int count() const { return static_cast<int>(m_records.size()); }
+    bool isFull() const { return count() >= kMaxParticipants; }
     int atomicCount() const { return m_count.load(std::memory_order_relaxed); }
     // Null for an index outside [0, count()). Records change only through the list.
     const ParticipantInfo* at(int index) const;
@@ -51,7 +61,7 @@ public:
     const ParticipantInfo* remoteController() const;
 
     // Appends and takes ownership, then tells the listener. Null, or a record the list
-    // already holds, is ignored.
+    // already holds, is ignored. Not bounded: the own participant goes in this way.
     void add(ParticipantInfo* record);
     // Takes the record out, tells the listener, then deletes it. A record the list does
     // not hold is left alone.
@@ -75,7 +85,9 @@ public:
     // and its presenter and organizer flags, takes everything else from record, is marked
     // rejoined, and record is deleted. An unknown id is added after the session's
     // participant count has been set to the count before the addition. Either way the
-    // record in the list is marked connected and returned. Null: nothing, null returned.
+    // record in the list is marked connected and returned. Null: nothing, null returned. An
+    // unknown id while the list holds kMaxParticipants records or more is dropped: record
+    // is deleted and null returned.
     const ParticipantInfo* join(ParticipantInfo* record, SessionInfo* session = nullptr);
     // A participant left: it is marked not connected, the session's participant count is
     // set to the count before the removal, and it is removed. Unknown ids are ignored.
@@ -83,7 +95,8 @@ public:
     // The presenter flag of every record becomes (its id == id).
     void setPresenter(int id);
     // For a non-zero id the organizer flag of every record becomes (its id == id); when no
-    // record has the id, a nameless record flagged as organizer is added.
+    // record has the id, a nameless record flagged as organizer is added (unless the list
+    // is full, as for a join).
     void setOrganizer(int id);
 
 private:

@@ -279,6 +279,28 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
     EXPECT_TRUE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
 }
 
+// A newcomer that finds the participant list full is not kept and costs nothing more: no
+// record, nothing for the panels or the tray, nothing sent to it (a presenter sends each
+// newcomer its logo).
+TEST_F(ControllerRoleSwitchTest, ANewcomerBeyondTheListsBoundIsDroppedAndSentNothing) {
+    const QString file = home / QStringLiteral("logo.png");
+    QImage logo(4, 2, QImage::Format_ARGB32);
+    logo.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(logo.save(file, "PNG"));
+    controller->config.set(Settings::PFN_COMPANY_LOGO, file);
+    becomePresenter(*jux);
+    for (int id = 3; jux->participantList().count() < ParticipantList::kMaxParticipants; ++id)
+        joinParticipant(*jux, participant(id, "Guest"));
+    EXPECT_FALSE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
+    sent.clear();
+    const size_t notices = ui.lines().size();
+    joinParticipant(*jux, participant(99999, "Late"));
+    EXPECT_EQ(ParticipantList::kMaxParticipants, jux->participantList().count());
+    EXPECT_EQ(nullptr, jux->participantList().find(99999));
+    EXPECT_TRUE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
+    EXPECT_EQ(notices, ui.lines().size());
+}
+
 // Two viewers ask this presenter for remote control: the user is asked about each in turn.
 // The presenter role goes while a question is open: the question is withdrawn and each
 // requester hears a refusal; presenting again, a new request is asked at once. A requester

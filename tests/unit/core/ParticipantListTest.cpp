@@ -113,6 +113,36 @@ TEST(ParticipantList, OrganizerInfoForAnUnknownIdAddsANamelessOrganizer) {
     EXPECT_EQ(list.find(1)->name, QStringLiteral("anne"));
 }
 
+// A relay that announces participant after participant fills the list up to its bound and
+// no further: a newcomer beyond it is dropped and its record freed, while a known participant
+// is still refreshed and the own participant still goes in; an unknown organizer adds nobody.
+TEST(ParticipantList, NewcomersBeyondTheBoundAreDropped) {
+    int deletions = 0;
+    ParticipantList list;
+    SessionInfo session;
+    const int most = ParticipantList::kMaxParticipants;
+    for (int id = 1; id <= most; ++id)
+        ASSERT_NE(nullptr, list.join(new ParticipantInfo(id, QString()), &session));
+    EXPECT_EQ(nullptr, list.join(new TrackedInfo(most + 1, "late", &deletions), &session));
+    EXPECT_EQ(1, deletions);
+    EXPECT_EQ(most, list.count());
+    EXPECT_EQ(nullptr, list.find(most + 1));
+    EXPECT_EQ(most - 1, session.participantCount()); // set by the last join that was kept
+
+    const ParticipantInfo* again = list.join(new TrackedInfo(7, "seven", &deletions), &session);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(QStringLiteral("seven"), again->name);
+    EXPECT_TRUE(again->rejoined);
+    list.setOrganizer(most + 2);
+    EXPECT_EQ(nullptr, list.find(most + 2));
+    list.add(new ParticipantInfo(most + 3, QStringLiteral("own")));
+    EXPECT_EQ(most + 1, list.atomicCount());
+    list.leave(3, &session);
+    EXPECT_EQ(nullptr, list.join(new ParticipantInfo(most + 4, QString()), &session)); // the own counts
+    list.leave(4, &session);
+    EXPECT_NE(nullptr, list.join(new ParticipantInfo(most + 4, QString()), &session)); // a place again
+}
+
 TEST(ParticipantList, RightsAreReadFromTheJoinXml) {
     ParticipantInfo p;
     p.parseRights(String("<rights><can_presenter>yes</can_presenter><CAN_ORGANIZER>True</CAN_ORGANIZER>"
