@@ -3,12 +3,13 @@
 // click pointers, whiteboard pen), asked by participant id. Colours are handed out from
 // ColorPalette in order of first request, wrapping after the 21st; a colour a peer announces
 // replaces the local choice (setColor). Entries are never removed: a participant who leaves
-// and comes back under the same id keeps its colour.
+// and comes back under the same id keeps its colour. A look-up costs the same whatever the
+// number of ids known.
 //
 // Owned by the controller for the whole run. GUI thread only; no lock.
 
 #include <QColor>
-#include <QList>
+#include <QHash>
 #include <QObject>
 
 namespace velmio {
@@ -26,13 +27,10 @@ public:
 
     // The palette index the next new id gets (0-20, or 21 just before wrapping).
     int nextIndex() const { return m_nextIndex; }
-    int count() const { return static_cast<int>(m_ids.size()); }
+    int count() const { return static_cast<int>(m_colors.size()); }
 
 private:
-    int indexOf(int participantId) const;
-
-    QList<QColor> m_colors;
-    QList<int> m_ids; // m_ids[i] owns m_colors[i]
+    QHash<int, QColor> m_colors; // by participant id
     int m_nextIndex = 0;
 };
 

@@ -20,6 +20,10 @@ const ParticipantInfo* ParticipantList::at(int index) const {
 }
 
 const ParticipantInfo* ParticipantList::find(int id, int* index) const {
+    if (!index) {
+        auto first = m_first.find(id);
+        return first != m_first.end() ? first->second : nullptr;
+    }
     for (size_t i = 0; i < m_records.size(); ++i) {
         if (m_records[i]->id == id) {
             if (index)
@@ -52,10 +56,8 @@ const ParticipantInfo* ParticipantList::remoteController() const {
 }
 
 ParticipantInfo* ParticipantList::writable(int id) {
-    for (auto& held : m_records)
-        if (held->id == id)
-            return held.get();
-    return nullptr;
+    auto first = m_first.find(id);
+    return first != m_first.end() ? first->second : nullptr;
 }
 
 void ParticipantList::add(ParticipantInfo* record) {
@@ -65,6 +67,7 @@ void ParticipantList::add(ParticipantInfo* record) {
         if (held.get() == record)
             return;
     m_records.emplace_back(record);
+    m_first.emplace(record->id, record); // a later record of a known id is not the first
     publishCount();
     if (m_listener)
         m_listener->participantAdded(*record);
@@ -77,12 +80,21 @@ void ParticipantList::remove(const ParticipantInfo* record) {
         return;
     std::unique_ptr<ParticipantInfo> owned = std::move(*it);
     m_records.erase(it);
+    if (auto first = m_first.find(owned->id); first != m_first.end() && first->second == owned.get()) {
+        m_first.erase(first);
+        for (const auto& held : m_records) // another record of the id becomes the first
+            if (held->id == owned->id) {
+                m_first.emplace(held->id, held.get());
+                break;
+            }
+    }
     publishCount();
     if (m_listener)
         m_listener->participantRemoved(*owned);
 }
 
 void ParticipantList::clear() {
+    m_first.clear();
     m_records.clear();
     publishCount();
 }

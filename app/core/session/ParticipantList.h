@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace velmio {
@@ -55,6 +56,7 @@ public:
     // Null for an index outside [0, count()). Records change only through the list.
     const ParticipantInfo* at(int index) const;
     // The first record with the id, or null; index (when given) receives its place or -1.
+    // Without index it costs the same whatever the list's length.
     const ParticipantInfo* find(int id, int* index = nullptr) const;
     const ParticipantInfo* presenter() const;
     int viewerCount() const;
@@ -105,6 +107,7 @@ private:
     ParticipantInfo* writable(int id);
 
     std::vector<std::unique_ptr<ParticipantInfo>> m_records;
+    std::unordered_map<int, ParticipantInfo*> m_first; // the first record of each id
     std::atomic<int> m_count{0};
     Listener* m_listener = nullptr;
     ParticipantInfo m_switchTarget;

@@ -143,6 +143,23 @@ TEST(ParticipantList, NewcomersBeyondTheBoundAreDropped) {
     EXPECT_NE(nullptr, list.join(new ParticipantInfo(most + 4, QString()), &session)); // a place again
 }
 
+// Looking a participant up by id finds the first record of the id, also after that one went.
+TEST(ParticipantList, FindFollowsAdditionsAndRemovals) {
+    ParticipantList list;
+    list.add(new ParticipantInfo(4, QStringLiteral("first")));
+    list.add(new ParticipantInfo(5, QStringLiteral("other")));
+    list.add(new ParticipantInfo(4, QStringLiteral("second")));
+    EXPECT_EQ(QStringLiteral("first"), list.find(4)->name);
+    list.remove(list.find(4));
+    ASSERT_NE(nullptr, list.find(4));
+    EXPECT_EQ(QStringLiteral("second"), list.find(4)->name);
+    list.remove(list.find(4));
+    EXPECT_EQ(nullptr, list.find(4));
+    EXPECT_EQ(QStringLiteral("other"), list.find(5)->name);
+    list.clear();
+    EXPECT_EQ(nullptr, list.find(5));
+}
+
 TEST(ParticipantList, RightsAreReadFromTheJoinXml) {
     ParticipantInfo p;
     p.parseRights(String("<rights><can_presenter>yes</can_presenter><CAN_ORGANIZER>True</CAN_ORGANIZER>"
