@@ -125,15 +125,26 @@ PanelParticipant toPanel(const ParticipantInfo& info) {
 QList<PanelParticipant> JuxPanelCore::participants() const {
     QList<PanelParticipant> out;
     const ParticipantList& list = m_app.controller().participantList();
+    out.reserve(list.count());
     for (int i = 0; i < list.count(); ++i)
         out.append(toPanel(*list.at(i)));
+    m_recordsCopied += list.count();
     return out;
 }
 
 std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
-    if (const ParticipantInfo* info = m_app.controller().participantList().find(id))
+    if (const ParticipantInfo* info = m_app.controller().participantList().find(id)) {
+        ++m_recordsCopied;
         return toPanel(*info);
+    }
     return std::nullopt;
+}
+
+int JuxPanelCore::participantCount() const { return m_app.controller().participantList().count(); }
+
+int JuxPanelCore::presenterId() const {
+    const ParticipantInfo* presenter = m_app.controller().participantList().presenter();
+    return presenter ? presenter->id : 0;
 }
 
 int JuxPanelCore::ownParticipantId() const { return m_app.controller().sessionDriver().ownPartyId(); }

@@ -66,6 +66,11 @@ public:
     // The session panels' view of the participant list, roles and session.
     QList<PanelParticipant> participants() const override;
     std::optional<PanelParticipant> participant(int id) const override;
+    int participantCount() const override;
+    int presenterId() const override;
+    // The participant records copied for the panels so far (participants() copies every
+    // record of the list): what the panels' view of the list has cost.
+    long long recordsCopied() const { return m_recordsCopied; }
     bool isOrganizer() const override;
     int organizerId() const override;
     int remoteControlHolderId() const override;
@@ -116,6 +121,7 @@ public:
 
 private:
     Application& m_app;
+    mutable long long m_recordsCopied = 0;
     std::function<void(int)> m_stopBlinking;
     std::function<bool()> m_compositing;
 };

@@ -288,7 +288,18 @@ void PanelUiNotifier::trayChanged() {
         return;
     }
     m_tray->setAppropriateIconAndTooltip(1);
-    m_tray->customizeMenu();
+    // The menus (a presenter's list every participant) are built again once for any number
+    // of changes within the interval; a right-click builds them at once anyway.
+    if (!m_trayMenuTimerWired) {
+        m_trayMenuTimerWired = true;
+        m_trayMenuTimer.setSingleShot(true);
+        m_trayMenuTimer.callOnTimeout([this] {
+            if (m_tray)
+                m_tray->customizeMenu();
+        });
+    }
+    if (!m_trayMenuTimer.isActive())
+        m_trayMenuTimer.start(kRefreshIntervalMs);
 }
 
 void PanelUiNotifier::notice(const QString& text) {

@@ -11,8 +11,10 @@
 // application selection; the presenter's preview window is shown (a curtain listener
 // while shown) and hidden here, and hidden when the session or the presenter role ends.
 // Tray notices, refreshes and the connection watch go to the tray once it is set (the
-// logging notifier before). GUI thread, except showBusy (any thread) and notice (queued by
-// the tray).
+// logging notifier before); a tray refresh sets the icon and tooltip at once and builds the
+// menus again within kRefreshIntervalMs, once for any number of refreshes (participants
+// joining one after the other cost the tray no rebuild each). GUI thread, except showBusy
+// (any thread) and notice (queued by the tray).
 
 #include "app/core/ui/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
@@ -123,6 +125,8 @@ private:
     QHash<int, qint64> m_lastAttention;
     QTimer m_refreshTimer; // single shot: the refresh that was held back
     bool m_refreshTimerWired = false;
+    QTimer m_trayMenuTimer; // single shot: the tray's menus built again
+    bool m_trayMenuTimerWired = false;
 };
 
 } // namespace velmio

@@ -283,14 +283,17 @@ void ChatWidget::addParticipant(int id) {
     std::optional<PanelParticipant> p = core().participant(id);
     if (!p || !p->canChat || p->id == core().ownParticipantId() || p->id == 0)
         return;
-    if (m_comboBoxSelectParticipant->findData(p->id) > 0)
+    if (m_recipients.contains(p->id))
         return;
+    m_recipients.insert(p->id);
     QColor colour = core().participantColor(p->id);
     m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), ForeignText::isolated(p->name),
                                          p->id);
 }
 
 void ChatWidget::removeParticipant(int id) {
+    if (!m_recipients.remove(id))
+        return;
     for (int row = m_comboBoxSelectParticipant->listWidget()->count() - 1; row > 0; --row)
         if (m_comboBoxSelectParticipant->itemData(row).toInt() == id)
             m_comboBoxSelectParticipant->removeItem(row);
@@ -299,6 +302,7 @@ void ChatWidget::removeParticipant(int id) {
 void ChatWidget::updateParticipants() {
     const int selected = m_comboBoxSelectParticipant->itemData(m_comboBoxSelectParticipant->currentRow()).toInt();
     m_comboBoxSelectParticipant->clear();
+    m_recipients.clear();
     m_comboBoxSelectParticipant->addItem(tr("All"), 0);
     for (const PanelParticipant& p : core().participants())
         addParticipant(p.id);

@@ -16,6 +16,7 @@
 #include "app/panels/IPanelWidget.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <deque>
@@ -126,6 +127,7 @@ private:
     QCustomTextEdit* m_textEditChatSend;
     QLabel* m_lblChatTo;
     QCustomComboBox* m_comboBoxSelectParticipant;
+    QSet<int> m_recipients; // the participant ids the box lists (besides "All")
     QPushButton* m_btnSend;
     ChatSettingsButton* m_btnChatSettings;
     QString m_ownColor = QStringLiteral("#000000");

@@ -213,6 +213,7 @@ QString FileTransferWidget::participantName(int participantId) const {
 void FileTransferWidget::updateRecipients() {
     const QSignalBlocker block(m_treeRecipients);
     m_treeRecipients->clear();
+    m_recipientOf.clear();
     if (const ParticipantList* list = m_core.participantList())
         for (int i = 0; i < list->count(); ++i)
             addRecipient(list->at(i)->id);
@@ -226,9 +227,8 @@ void FileTransferWidget::addRecipient(int participantId) {
     const ParticipantInfo* p = list ? list->find(participantId) : nullptr;
     if (!p)
         return;
-    for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i)
-        if (m_treeRecipients->topLevelItem(i)->data(0, Path).toInt() == participantId)
-            return;
+    if (m_recipientOf.contains(participantId))
+        return;
     auto* item = new QTreeWidgetItem;
     item->setText(0, ForeignText::isolated(p->name));
     item->setData(0, Path, participantId);
@@ -242,17 +242,14 @@ void FileTransferWidget::addRecipient(int participantId) {
         item->setCheckState(0, Qt::Unchecked);
     }
     m_treeRecipients->addTopLevelItem(item);
+    m_recipientOf.insert(participantId, item);
     updateButtons();
 }
 
 void FileTransferWidget::removeRecipient(int participantId) {
     m_alwaysApply.remove(participantId);
-    for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i) {
-        if (m_treeRecipients->topLevelItem(i)->data(0, Path).toInt() == participantId) {
-            delete m_treeRecipients->takeTopLevelItem(i);
-            break;
-        }
-    }
+    if (QTreeWidgetItem* item = m_recipientOf.take(participantId))
+        delete m_treeRecipients->takeTopLevelItem(m_treeRecipients->indexOfTopLevelItem(item));
     // A participant who left gets no answer: its waiting offers and its dialog go.
     for (auto it = m_offers.begin(); it != m_offers.end();)
         it = it->participant == participantId ? m_offers.erase(it) : it + 1;
@@ -281,8 +278,8 @@ void FileTransferWidget::updateButtons() {
     m_btnRemove->setEnabled(m_treeFiles->topLevelItemCount() > 0);
     m_btnCancel->setEnabled(m_treeTransfers->topLevelItemCount() > 0 && !m_treeTransfers->selectedItems().isEmpty());
     bool ticked = false;
-    for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i)
-        ticked = ticked || m_treeRecipients->topLevelItem(i)->checkState(0) == Qt::Checked;
+    for (int i = 0; i < m_treeRecipients->topLevelItemCount() && !ticked; ++i)
+        ticked = m_treeRecipients->topLevelItem(i)->checkState(0) == Qt::Checked;
     m_btnSend->setEnabled(m_treeRecipients->topLevelItemCount() > 0 && m_treeFiles->topLevelItemCount() > 0 && ticked);
 }
 

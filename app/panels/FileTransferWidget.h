@@ -132,6 +132,7 @@ private:
     QPushButton* m_btnRemove;
     QLabel* m_lblRecipients;
     QTreeWidget* m_treeRecipients;
+    QHash<int, QTreeWidgetItem*> m_recipientOf; // the recipient row of each participant id
     QPushButton* m_btnSend;
     QPushButton* m_btnCancel;
     QTreeWidget* m_treeTransfers;

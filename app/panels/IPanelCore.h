@@ -159,7 +159,9 @@ public:
     virtual void setCapturedAreaColor(int rgb) { (void)rgb; }
     virtual void toggleCapturedMonitor(int n) { (void)n; }
     // --- The session's participants and roles (read when used, never kept) ---
-    // Every participant in list order.
+    // Every participant in list order: a copy of the whole list, as long as the list is. A
+    // panel's work for one participant (a join, a leave) reads the operations below, which
+    // cost the same whatever the list's length.
     virtual QList<PanelParticipant> participants() const { return {}; }
     // The participant with the id, if it is in the list.
     virtual std::optional<PanelParticipant> participant(int id) const {
@@ -167,6 +169,14 @@ public:
             if (p.id == id)
                 return p;
         return std::nullopt;
+    }
+    virtual int participantCount() const { return static_cast<int>(participants().size()); }
+    // The id of the (first) participant flagged as presenter; 0 when none.
+    virtual int presenterId() const {
+        for (const PanelParticipant& p : participants())
+            if (p.isPresenter)
+                return p.id;
+        return 0;
     }
     virtual int ownParticipantId() const { return 0; }
     virtual bool isPresenter() const { return sessionMode() == 1; }

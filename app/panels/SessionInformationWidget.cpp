@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QTime>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -121,6 +122,9 @@ SessionInformationWidget::SessionInformationWidget(SessionInformationPanel* pane
         populateRemoteControlCombo();
         updateComboAvailability();
     });
+    m_boxTimer.setSingleShot(true);
+    m_boxTimer.setInterval(BoxRefillMs);
+    connect(&m_boxTimer, &QTimer::timeout, this, [this] { refillBoxes(); });
     connect(m_comboSwitchPresenter, &QCustomComboBox::itemClicked, this,
             &SessionInformationWidget::onComboSwitchPresenterItemClicked);
     connect(m_comboRemoteControl, &QCustomComboBox::itemClicked, this,
@@ -361,11 +365,16 @@ int SessionInformationWidget::rowId(int row) const {
     return item ? item->data(1, kNameRole).toInt() : 0;
 }
 
-QTreeWidgetItem* SessionInformationWidget::findRow(int id) const {
-    for (int r = 0; r < rowCount(); ++r)
-        if (rowId(r) == id)
-            return m_lstParticipants->topLevelItem(r);
-    return nullptr;
+QTreeWidgetItem* SessionInformationWidget::findRow(int id) const { return m_rowOf.value(id, nullptr); }
+
+void SessionInformationWidget::deleteRow(int index) {
+    QTreeWidgetItem* row = m_lstParticipants->takeTopLevelItem(index);
+    if (!row)
+        return;
+    const int id = row->data(1, kNameRole).toInt();
+    if (m_rowOf.value(id, nullptr) == row)
+        m_rowOf.remove(id);
+    delete row;
 }
 
 QPixmap SessionInformationWidget::colorSquare(const QColor& colour) {
@@ -398,9 +407,13 @@ QTreeWidgetItem* SessionInformationWidget::appendRow(int id) {
     auto* row = new QTreeWidgetItem;
     row->setData(1, kNameRole, id);
     m_lstParticipants->addTopLevelItem(row);
+    m_rowOf.insert(id, row);
     return row;
 }
 
+// A join costs the same whatever the number of rows: its own row, the boxes' texts, and the
+// other rows' menu buttons only where they change. The boxes' lists follow later
+// (scheduleBoxRefill), or at once when a box is opened.
 void SessionInformationWidget::addParticipant(int id) {
     std::optional<PanelParticipant> p = core().participant(id);
     if (!p)
@@ -411,37 +424,56 @@ void SessionInformationWidget::addParticipant(int id) {
     refreshRow(row, *p);
     if (p->hasRemoteControl)
         m_comboRemoteControl->setText(ForeignText::isolated(p->name));
+    if (p->isPresenter) {
+        m_comboSwitchPresenter->setText(ForeignText::isolated(p->name));
+        if (!p->hasRemoteControl && core().remoteControlHolderId() == 0)
+            m_comboRemoteControl->setText(ForeignText::isolated(p->name));
+    }
     recomputeListHeight();
-    populateSwitchPresenterCombo();
-    populateRemoteControlCombo();
     updateComboAvailability();
-    refreshRowMenuIcons();
+    // A row's menu depends on the others only through whether there are two rows or more,
+    // and on who presents.
+    if (rowCount() <= 2 || p->isPresenter)
+        refreshRowMenuIcons();
+    else if (!updateRowActions(row, ownRoles()))
+        row->setIcon(4, QIcon());
+    scheduleBoxRefill();
 }
 
 void SessionInformationWidget::removeParticipant(int id) {
-    bool removed = false;
-    // Every row of the id goes (there should be one).
-    for (int r = rowCount() - 1; r >= 0; --r) {
-        if (rowId(r) == id) {
-            delete m_lstParticipants->takeTopLevelItem(r);
-            removed = true;
-        }
-    }
+    QTreeWidgetItem* row = findRow(id);
     if (m_remoteShownId == id)
         m_remoteShownId = 0;
-    if (!removed)
+    if (!row)
         return;
+    deleteRow(m_lstParticipants->indexOfTopLevelItem(row));
     recomputeListHeight();
-    populateSwitchPresenterCombo();
-    populateRemoteControlCombo();
     updateComboAvailability();
-    refreshRowMenuIcons();
+    if (rowCount() <= 1)
+        refreshRowMenuIcons(); // one row: what needed two goes
+    scheduleBoxRefill();
 }
 
 void SessionInformationWidget::clearParticipants() {
     m_lstParticipants->clear();
+    m_rowOf.clear();
     m_remoteShownId = 0;
     recomputeListHeight();
+    scheduleBoxRefill();
+}
+
+void SessionInformationWidget::scheduleBoxRefill() {
+    m_boxesStale = true;
+    if (!m_boxTimer.isActive())
+        m_boxTimer.start();
+}
+
+void SessionInformationWidget::refillBoxes() {
+    m_boxTimer.stop();
+    m_boxesStale = false;
+    populateSwitchPresenterCombo();
+    populateRemoteControlCombo();
+    updateComboAvailability();
 }
 
 void SessionInformationWidget::updateRoleView() {
@@ -466,14 +498,14 @@ void SessionInformationWidget::updateRoleView() {
     // Reconcile the rows with the list by id: rows whose participant went are removed,
     // missing participants get a row (in list order), the others are refreshed.
     const QList<PanelParticipant> list = core().participants();
+    QSet<int> present;
+    for (const PanelParticipant& p : list)
+        present.insert(p.id);
     for (int r = rowCount() - 1; r >= 0; --r) {
         const int id = rowId(r);
-        bool present = false;
-        for (const PanelParticipant& p : list)
-            present = present || p.id == id;
         // Doubled rows of one id go too.
-        if (!present || findRow(id) != m_lstParticipants->topLevelItem(r))
-            delete m_lstParticipants->takeTopLevelItem(r);
+        if (!present.contains(id) || findRow(id) != m_lstParticipants->topLevelItem(r))
+            deleteRow(r);
     }
     m_remoteShownId = 0;
     for (const PanelParticipant& p : list) {
@@ -488,9 +520,7 @@ void SessionInformationWidget::updateRoleView() {
         m_remoteShownId = 0;
         m_lstParticipants->topLevelItem(0)->setIcon(3, QIcon());
     }
-    populateSwitchPresenterCombo();
-    populateRemoteControlCombo();
-    updateComboAvailability();
+    refillBoxes();
     recomputeListHeight();
     refreshRowMenuIcons();
     m_lblImgRemoteCtrl->setPixmap(m_remotePictures[isRemoteControlGiven() ? 1 : 0]);
@@ -528,19 +558,22 @@ ParticipantRowRules::Own SessionInformationWidget::ownRoles() const {
     own.isOrganizer = core().isOrganizer();
     own.isPresenter = core().isPresenter();
     own.organizerId = core().organizerId();
-    for (const PanelParticipant& p : core().participants())
-        if (p.isPresenter && own.presenterId == 0)
-            own.presenterId = p.id;
+    own.presenterId = core().presenterId();
     return own;
 }
 
 std::optional<RowMenuEntries> SessionInformationWidget::updateRowActions(QTreeWidgetItem* row) {
+    return updateRowActions(row, ownRoles());
+}
+
+std::optional<RowMenuEntries> SessionInformationWidget::updateRowActions(QTreeWidgetItem* row,
+                                                                         const ParticipantRowRules::Own& own) {
     if (!row)
         return std::nullopt;
     std::optional<PanelParticipant> p = core().participant(row->data(1, kNameRole).toInt());
     if (!p)
         return std::nullopt;
-    std::optional<RowMenuEntries> e = ParticipantRowRules::entries(ownRoles(), *p, rowCount());
+    std::optional<RowMenuEntries> e = ParticipantRowRules::entries(own, *p, rowCount());
     if (!e)
         return std::nullopt;
     for (QAction* a : m_actMoods)
@@ -556,9 +589,10 @@ std::optional<RowMenuEntries> SessionInformationWidget::updateRowActions(QTreeWi
 }
 
 void SessionInformationWidget::refreshRowMenuIcons() {
+    const ParticipantRowRules::Own own = ownRoles();
     for (int r = 0; r < rowCount(); ++r) {
         QTreeWidgetItem* row = m_lstParticipants->topLevelItem(r);
-        if (!updateRowActions(row))
+        if (!updateRowActions(row, own))
             row->setIcon(4, QIcon());
     }
 }
@@ -822,7 +856,7 @@ void SessionInformationWidget::populateRemoteControlCombo() {
 }
 
 void SessionInformationWidget::updateComboAvailability() {
-    const bool may = (core().isPresenter() || core().isOrganizer()) && core().participants().size() > 1;
+    const bool may = (core().isPresenter() || core().isOrganizer()) && core().participantCount() > 1;
     m_comboSwitchPresenter->setEnabled(may);
     m_comboRemoteControl->setEnabled(may);
 }

@@ -8,8 +8,13 @@
 // Rows are keyed by participant id (column 1, Qt::UserRole) and every action looks the
 // participant up again through IPanelCore; updateRoleView reconciles the rows with the
 // list (rows of participants that went are removed, missing ones added, the others
-// refreshed), so no row is stale or doubled. Names and other participants' text are shown
-// as plain text, also in tooltips and questions.
+// refreshed), so no row is stale or doubled.
+//
+// A join or a leave costs the same whatever the number of rows (a relay may announce
+// hundreds): its row, the boxes' shown texts, the rows' menu buttons only where the count
+// of rows changes what they offer. The lists of the two boxes are filled when a box is
+// opened, and otherwise at most once per BoxRefillMs for any number of joins and leaves. Names and other participants'
+// text are shown as plain text, also in tooltips and questions.
 //
 // Questions (rename, colour, disconnect) go through IPanelCore; mail and copies through
 // QDesktopServices and the clipboard. GUI thread only.
@@ -24,6 +29,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -63,6 +69,8 @@ public:
     static constexpr int BoxFull = 102, BoxNoPassword = 84, BoxViewer = 64, BoxAutoPresenter = 64, BoxAutoViewer = 27;
     static constexpr int TreeY = 120;
     static constexpr int InviteHeight = 27; // the invitation strip, when it shows anything
+    // The boxes' lists follow joins and leaves within this time (one refill for all of them).
+    static constexpr int BoxRefillMs = 100;
 
     SessionInformationWidget(SessionInformationPanel* panel, QWidget* parent);
     ~SessionInformationWidget() override;
@@ -83,6 +91,8 @@ public:
     void refreshRowMenuIcons();
     // The row menu's entries for a row (also applied to the menu's actions).
     std::optional<RowMenuEntries> updateRowActions(QTreeWidgetItem* row);
+    // Whether the boxes' lists wait for their refill (scheduleBoxRefill).
+    bool boxesStale() const { return m_boxesStale; }
     // The menu pops up for the row (a click in column 4).
     void onParticipantsListItemClicked(QTreeWidgetItem* row, int column);
 
@@ -172,6 +182,12 @@ private:
     void buildForm();
     void buildMenus();
     QTreeWidgetItem* appendRow(int id);
+    // Takes the row at index out of the tree and deletes it.
+    void deleteRow(int index);
+    std::optional<RowMenuEntries> updateRowActions(QTreeWidgetItem* row, const ParticipantRowRules::Own& own);
+    // The boxes' lists are refilled within BoxRefillMs; refillBoxes does it now.
+    void scheduleBoxRefill();
+    void refillBoxes();
     void refreshRow(QTreeWidgetItem* row, const PanelParticipant& p);
     ParticipantRowRules::Own ownRoles() const;
     std::optional<PanelParticipant> currentParticipant() const;
@@ -224,6 +240,9 @@ private:
     QHash<QString, QIcon> m_boxIcons;
     // What each box was last filled with: a refresh that would fill it the same leaves it.
     QHash<QCustomComboBox*, QStringList> m_boxContents;
+    QHash<int, QTreeWidgetItem*> m_rowOf; // the row of each participant id
+    QTimer m_boxTimer;                    // single shot: the boxes' refill
+    bool m_boxesStale = false;
 
     int m_remoteShownId = 0;
     int m_currentBoxY = BoxFull;

@@ -574,7 +574,6 @@ void TrayManager::setToolTipText(const QString& tip) {
 TrayManager::Look TrayManager::look() const {
     const QString app = productName();
     const QString sessionId = formatSessionId(m_core.sessionId());
-    const QList<PanelParticipant> list = m_core.participants();
     QString icon = QString::fromLatin1(JUXTray::DefaultIcon);
     QString tip = app;
     QString blink;
@@ -583,11 +582,8 @@ TrayManager::Look TrayManager::look() const {
     } else if (m_core.isViewer()) {
         icon = QStringLiteral(":/images/tray/ti_viewer.png");
         QString presenterName;
-        for (const PanelParticipant& p : list)
-            if (p.isPresenter) {
-                presenterName = p.name;
-                break;
-            }
+        if (std::optional<PanelParticipant> presenter = m_core.participant(m_core.presenterId()))
+            presenterName = presenter->name;
         tip = tr("Presenter Name: <presenter_name>\nYour Name: <screen_name>\nSession ID: <session_id>");
         tip.replace(QStringLiteral("<session_id>"), sessionId);
         tip.replace(QStringLiteral("<screen_name>"), ForeignText::isolated(m_core.screenName()));
@@ -599,10 +595,8 @@ TrayManager::Look TrayManager::look() const {
         tip = state == 4 || state == 5 ? tr("<app_name> is reconnecting.") : tr("<app_name> is creating a session.");
         tip.replace(QStringLiteral("<app_name>"), app);
     } else if (m_core.isPresenter() && inSession()) {
-        int viewers = 0;
-        for (const PanelParticipant& p : list)
-            if (!p.isPresenter)
-                ++viewers;
+        // Everybody but the presenter (the list holds at most one).
+        const int viewers = m_core.participantCount() - (m_core.presenterId() != 0 ? 1 : 0);
         QString password;
         if (!m_core.sessionPassword().isEmpty()) {
             password = tr("Password: <session_password>");

@@ -370,6 +370,7 @@ void HighlightToolbar::rebuildParticipantsMenu(const ParticipantList& participan
     QAction* all = m_participantsMenu->addAction(tr("All users"));
     all->setCheckable(true);
     all->setData(kAllUsers);
+    m_allUsers = all;
     m_participantsMenu->addSeparator();
     const int own = m_host.ownParticipantId();
     for (int i = 0; i < participants.count(); ++i) {
@@ -380,14 +381,7 @@ void HighlightToolbar::rebuildParticipantsMenu(const ParticipantList& participan
     connect(m_participantsMenu, &QMenu::triggered, this, &HighlightToolbar::onParticipantActionTriggered);
 }
 
-QAction* HighlightToolbar::allUsersAction() const {
-    if (!m_participantsMenu)
-        return nullptr;
-    for (QAction* action : m_participantsMenu->actions())
-        if (!action->isSeparator() && action->data().toInt() == kAllUsers)
-            return action;
-    return nullptr;
-}
+QAction* HighlightToolbar::allUsersAction() const { return m_participantsMenu ? m_allUsers.data() : nullptr; }
 
 QList<QAction*> HighlightToolbar::participantActions() const {
     QList<QAction*> result;

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
+#include <QPointer>
 
 #include <QWidget>
 
@@ -149,6 +150,7 @@ private:
     PenWidthWindow* m_penWidthWindow = nullptr;
     QMenu* m_eraserMenu = nullptr;
     QMenu* m_participantsMenu = nullptr;
+    QPointer<QAction> m_allUsers; // the menu's "All users" entry (a join looks at it)
 };
 
 } // namespace velmio

@@ -4,8 +4,8 @@
 // tray's Back Monitor entry show the presenter's preview window (fed by the curtain while
 // shown) and the end of the session or of the presenter role hides it, the sign-up form is
 // offered after a session, closing the main window closes the waiting lounge (leaving the
-// join), the participant list opens for a viewer and for a new presenter, and panels 6 and
-// 10 do not exist.
+// join), the participant list opens for a viewer and for a new presenter, a join costs the
+// panels the same whatever the number of participants, and panels 6 and 10 do not exist.
 
 #include "ProgramTestApplication.h"
 
@@ -14,6 +14,7 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include "app/core/controller/Application.h"
 #include "app/core/controller/events/ControllerEventType.h"
@@ -49,6 +50,8 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <vector>
 
 namespace velmio::test {
 namespace {
@@ -310,6 +313,27 @@ TEST_F(ProgramWindowTest, TheParticipantListOpensForAViewerAndForANewPresenter) 
     ASSERT_TRUE(info->infoWidget());
     EXPECT_FALSE(info->infoWidget()->sessionIdLabel()->isHidden());
     EXPECT_FALSE(info->infoWidget()->sessionCaption()->isHidden());
+}
+
+// A relay announces participant after participant to a viewer: each join costs the panels
+// and the tray the same whatever the number of participants already there (the participant
+// records copied out of the controller for them). The boxes that list everybody follow once
+// the joins are handled.
+TEST_F(ProgramWindowTest, AJoinCostsTheSameWhateverTheNumberOfParticipants) {
+    const JuxPanelCore& core = window->panelCore();
+    auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
+    becomeViewer(jux());
+    joinParticipant(jux(), participant(1, "Pat", true));
+    std::vector<long long> copied;
+    for (int id = 100; id < 160; ++id) {
+        const long long before = core.recordsCopied();
+        joinParticipant(jux(), participant(id, "Viewer"));
+        copied.push_back(core.recordsCopied() - before);
+    }
+    EXPECT_EQ(copied[10], copied.back());
+    ASSERT_TRUE(info->infoWidget());
+    EXPECT_EQ(61, info->infoWidget()->rowCount());
+    EXPECT_TRUE(waitUntil([&] { return !info->infoWidget()->boxesStale(); }));
 }
 
 // This configuration has no start-session panel (6) and no scheduler panel (10): the
