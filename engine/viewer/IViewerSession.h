@@ -41,6 +41,8 @@ public:
     // length, or 0 when none arrived within about 100 ms. Never throws for an empty queue.
     virtual int receiveControlMessage(Array<char>* out) = 0;
     virtual int receiveScreenMessage(Array<char>* out) = 0;
+    // The screen messages that arrived and wait to be received.
+    virtual int screenMessagesWaiting() = 0;
 
     // Offers the message to the session recorder, then queues it on the control (screen)
     // channel. Takes ownership; a null or empty message is dropped. Messages queued while

@@ -48,7 +48,7 @@ void ViewerScreenChannel::send(int code, int rid) {
 
 void ViewerScreenChannel::sendScreenUpdateRequest(int code, int rid) {
     int last = m_lastRequestId.load();
-    if (rid != 0 && rid != last) {
+    if (rid != 0 && !answersLatest(rid)) {
         if (mayLogAnswer())
             log("sendScreenUpdateRequest() DROPPED: (rid) %d != %d (last rid )", rid, last);
         return;
@@ -60,8 +60,12 @@ void ViewerScreenChannel::sendScreenUpdateRequest(int code, int rid) {
     if (code == ScreenCode::REQ_FULL_SCREEN)
         m_fullAwaited = true;
     m_retryAt = 0; // a notice's request, if one was due, is this one
+    m_foreignAnswers = 0;
     int next = last >= 255 ? 1 : last + 1;
     m_lastRequestId.store(next);
+    // What waits on the queue now arrived before this request: none of it answers it.
+    IViewerSession* session = m_engine.session();
+    m_queuedBeforeRequest = session ? session->screenMessagesWaiting() : 0;
     send(code, next);
 }
 
@@ -90,6 +94,7 @@ void ViewerScreenChannel::doRelay() {
     m_unavailableShown = false;
     m_fullAwaited = false;
     m_headerRefused = false;
+    m_passingOver = false;
     m_pictureWidth = m_pictureHeight = 0;
     sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
     int64_t deadline = currentTimeMillis() + m_watchdogMs.load();
@@ -115,7 +120,11 @@ void ViewerScreenChannel::doRelay() {
         if (!session || session->receiveScreenMessage(&m_buffer) <= 0 || m_buffer.count <= 0)
             continue;
         deadline = currentTimeMillis() + m_watchdogMs.load();
+        m_takenBeforeRequest = m_queuedBeforeRequest > 0;
+        if (m_takenBeforeRequest)
+            --m_queuedBeforeRequest;
         handle(m_buffer, deadline);
+        m_takenBeforeRequest = false;
         // A large message's storage is not kept for the rest of the session.
         if (m_buffer.capacity > KeptBufferBytes)
             m_buffer.setCapacity(0);
@@ -163,33 +172,41 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         }
         m_headerSeen = true;
         m_headerRefused = false;
+        m_passingOver = false; // a new picture
         m_engine.setScreenUnavailable(false);
         screenHeader(message);
         break;
     case ScreenCode::FRAME_FIRST_PART:
         if (!m_headerSeen)
             break;
+        m_passingOver = !drawsAnswer(rid);
+        if (m_passingOver)
+            break;
         view->beginFrame();
         decode(message, deadline);
         reportFrame();
         break;
     case ScreenCode::FRAME_NEXT_PART:
-        if (m_headerSeen)
+        if (m_headerSeen && !m_passingOver)
             decode(message, deadline);
         break;
-    case ScreenCode::FRAME_WHOLE:
+    case ScreenCode::FRAME_WHOLE: {
         if (!m_headerSeen) {
             if (m_headerRefused) // the chain goes on, to a full screen
                 sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
             break;
         }
+        const bool draws = drawsAnswer(rid); // asked before the request changes the latest id
         sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        if (!draws)
+            break;
         view->beginFrame();
         decode(message, deadline);
         view->flushUpdate();
         reportFrame();
         m_decoder.setInstantBuildUp(false);
         break;
+    }
     case ScreenCode::FRAME_LAST_PART:
         if (!m_headerSeen) {
             if (m_headerRefused)
@@ -197,6 +214,10 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
             break;
         }
         sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        if (m_passingOver) {
+            m_passingOver = false;
+            break;
+        }
         decode(message, deadline);
         view->flushUpdate();
         reportFrame();
@@ -222,8 +243,24 @@ void ViewerScreenChannel::decode(const Array<char>& message, int64_t& deadline) 
         m_decoder.decode(message.data + 2, message.count - 2);
 }
 
+bool ViewerScreenChannel::answersLatest(int rid) const {
+    return rid == m_lastRequestId.load() && !m_takenBeforeRequest;
+}
+
+bool ViewerScreenChannel::drawsAnswer(int rid) {
+    if (answersLatest(rid))
+        return true;
+    if (m_foreignAnswers < MaxForeignAnswers) {
+        ++m_foreignAnswers;
+        return true;
+    }
+    if (!m_sendFullNext.exchange(true) && mayLogAnswer()) // what they changed comes with the full screen
+        log("More answers to other requests than a session asks for: not drawn until a full screen");
+    return false;
+}
+
 bool ViewerScreenChannel::takesHeader(const Array<char>& message, int rid) const {
-    if (rid == m_lastRequestId.load() || m_fullAwaited)
+    if (answersLatest(rid) || m_fullAwaited)
         return true;
     if (!m_headerSeen || message.count < 6)
         return false;
@@ -266,7 +303,7 @@ void ViewerScreenChannel::screenHeader(const Array<char>& message) {
 void ViewerScreenChannel::screenUnavailable(const Array<char>& message, int64_t& deadline) {
     int rid = message.count > 1 ? static_cast<uint8_t>(message.data[1]) : 0;
     const int last = m_lastRequestId.load();
-    if (rid != last || m_retryAt != 0) {
+    if (!answersLatest(rid) || m_retryAt != 0) {
         // Not the answer to the latest request (or that one was answered already).
         if (mayLogAnswer())
             log("Screen unavailable notice DROPPED: (rid) %d != %d (last rid )", rid, last);

@@ -33,6 +33,19 @@
 // after it are not drawn, and the viewer's next request asks for a full screen. So a
 // presenter resizes this viewer's picture at most once per request of the viewer.
 //
+// A message answers this viewer's latest request only when it carries the request's id and
+// arrived after the request went out: the messages already waiting on the screen queue then
+// are counted off, so a frame sent ahead with the id the viewer will ask with next moves
+// nothing. Any other answer is another viewer's frame, drawn like this viewer's own (the
+// picture follows every frame). Those viewers have one request each outstanding, so only so
+// many such answers come before this viewer's own: beyond MaxForeignAnswers since its
+// latest request they are frames nobody asked for. They are not drawn (a frame in parts is
+// passed over from its first part to its last), and this viewer's next request asks for a
+// full screen, which puts right what they would have changed. A flood of them thus costs
+// the viewer taking them off the queue, not drawing them: the drawing work queued behind
+// this viewer's own answer is bounded in frames, not only in bytes, and that answer is
+// shown as soon as it is taken.
+//
 // A "screen unavailable" notice (238) is taken only as the answer to the latest request; its
 // text is cut to MaxNoticeChars characters, and the request that follows it goes out
 // UnavailableRetryMs later from the loop, never by sleeping.
@@ -67,6 +80,10 @@ public:
     static constexpr int MaxNoticeChars = 2000;
     // Storage of the message buffer kept between messages; a larger message's is let go.
     static constexpr int KeptBufferBytes = 1024 * 1024;
+    // Answers to other requests drawn between two requests of this viewer: more than the
+    // other viewers of a session have asked for (each has one request outstanding, and the
+    // participant list holds 500 at most).
+    static constexpr int MaxForeignAnswers = 512;
 
     explicit ViewerScreenChannel(ViewerCommunicator& engine);
     ~ViewerScreenChannel() override;
@@ -117,6 +134,10 @@ private:
     bool takesHeader(const Array<char>& message, int rid) const;
     // Whether a line about an answer that starts nothing may be logged now.
     bool mayLogAnswer();
+    // Whether a message with this id, the one being handled, answers the latest request.
+    bool answersLatest(int rid) const;
+    // At the start of an answer (234 or 235) with this id: whether it is drawn (see above).
+    bool drawsAnswer(int rid);
 
     ViewerCommunicator& m_engine;
     GridDecoder m_decoder;
@@ -131,9 +152,13 @@ private:
     bool m_unavailableShown = false;
     bool m_headerSeen = false;
     bool m_firstFrame = true;
-    bool m_fullAwaited = false;   // a full screen was asked for and no header taken since
-    bool m_headerRefused = false; // the last header was not taken: the picture waits for one
-    int m_pictureWidth = 0;       // the size of the last header taken
+    bool m_fullAwaited = false;        // a full screen was asked for and no header taken since
+    bool m_headerRefused = false;      // the last header was not taken: the picture waits for one
+    int m_foreignAnswers = 0;          // answers to other requests since this viewer's latest
+    bool m_passingOver = false;        // the frame in parts being received is not drawn
+    int m_queuedBeforeRequest = 0;     // messages waiting when the latest request went out, not taken yet
+    bool m_takenBeforeRequest = false; // the message being handled is one of them
+    int m_pictureWidth = 0;            // the size of the last header taken
     int m_pictureHeight = 0;
     int64_t m_retryAt = 0; // when the request after a notice goes out; 0: none due
     int m_retryId = 0;     // the notice's id

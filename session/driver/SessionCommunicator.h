@@ -203,6 +203,8 @@ public:
     // message).
     int receiveControlMessage(Array<char>* out);
     int receiveScreenMessage(Array<char>* out);
+    // The screen messages received and not yet taken. Any thread.
+    int screenMessagesWaiting() { return m_screen.receivedCount(); }
     // The channels themselves, for engines that queue their own messages (SessionChannel::send
     // is safe from any thread; the rest belongs to the driver thread).
     SessionChannel& control() { return m_control; }

@@ -80,6 +80,11 @@ long long SessionChannel::receivedBytes() {
     return m_receiveBytes;
 }
 
+int SessionChannel::receivedCount() {
+    MonitorLocker lock(m_receiveMonitor);
+    return static_cast<int>(m_receiveList.size());
+}
+
 std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
     if (!m_pendingRead) {
         MonitorLocker lock(m_receiveMonitor);

@@ -71,6 +71,8 @@ public:
     bool isReceiveFull();
     // Any thread. Bytes of the messages on the receive queue.
     long long receivedBytes();
+    // Any thread. The number of messages on the receive queue.
+    int receivedCount();
 
     // Driver thread. The next message if a whole packet has arrived, else null (the partial
     // packet is kept for the next call; an empty packet is dropped). Throws

@@ -956,8 +956,9 @@ protected:
 // A presenter floods its viewer's screen channel: a part slow to draw, then parts of 30 KB
 // that inflate to 30 MiB of skip codes each, frames nobody asked for and notices for no
 // request. The screen data the viewer holds undecoded stays within a few frames (it stops
-// reading the screen connection meanwhile), its other channel still answers at once, and
-// the presenter's next answer reaches it. VELMIO_FLOOD_SECONDS makes it longer.
+// reading the screen connection meanwhile), its other channel still answers at once, the
+// frames nobody asked for are not drawn, and the presenter's next answer reaches it.
+// VELMIO_FLOOD_SECONDS makes it longer.
 TEST_F(HostilePresenterE2e, AScreenFloodLeavesTheViewersMemoryBoundedAndItAnswering) {
     startAsPresenter();
     ASSERT_FALSE(HasFatalFailure());
@@ -1008,11 +1009,18 @@ TEST_F(HostilePresenterE2e, AScreenFloodLeavesTheViewersMemoryBoundedAndItAnswer
     const long long work = questionPathMs(viewer->pid()) - worked;
     EXPECT_LT(work, 1000) << "the viewer worked " << work << " ms before it answered";
 
-    // The answer to its request, after all of it: drawn, and the next request follows.
+    // The answer to its request, after all of it: drawn, and the next request follows. The
+    // frames nobody asked for were not drawn: that request asks for the full screen.
+    const auto answered = std::chrono::steady_clock::now();
     sendScreen(frame(ScreenCode::FRAME_LAST_PART, rid, 0x0A0B0C));
     const Array<char> next = awaitRequest(120000);
     ASSERT_EQ(2, next.count);
     EXPECT_EQ(static_cast<char>(rid == char(255) ? 1 : static_cast<uint8_t>(rid) + 1), next[1]);
+    EXPECT_EQ(ScreenCode::REQ_FULL_SCREEN, codeOf(next));
+    std::cout
+        << "the viewer's next request came "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - answered).count()
+        << " ms after the answer that ended the flood\n";
     const long long grewKb = peakResidentKb(viewer->pid()) - peakBefore;
     std::cout << parts << " parts of " << zlib.count << " bytes (" << skips.count << " inflated) in " << seconds
               << " s; viewer resident " << residentBefore << " -> " << residentAtEnd << " -> "

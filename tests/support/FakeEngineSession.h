@@ -41,6 +41,12 @@ public:
     SessionCommunicator::CallbackListener* listener() const { return m_listener.load(); }
     void pushControl(const Bytes& message) { push(m_controlIn, message); }
     void pushScreen(const Bytes& message) { push(m_screenIn, message); }
+    // All of them at once: the receiver finds them queued together.
+    void pushScreenAll(const std::vector<Bytes>& messages) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_screenIn.insert(m_screenIn.end(), messages.begin(), messages.end());
+        m_changed.notify_all();
+    }
     // Control (screen) messages the engine has not taken yet.
     size_t pendingControl() {
         std::lock_guard<std::mutex> guard(m_lock);

@@ -61,6 +61,7 @@ public:
 
     int receiveControlMessage(Array<char>* out) override { return takeControl(out); }
     int receiveScreenMessage(Array<char>* out) override { return takeScreen(out); }
+    int screenMessagesWaiting() override { return static_cast<int>(pendingScreen()); }
 
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override {
         Bytes b = recordControl(std::move(message));

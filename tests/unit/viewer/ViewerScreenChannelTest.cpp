@@ -193,6 +193,45 @@ TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
 }
 
+// Other viewers have one request each outstanding, so only so many answers to them come
+// before this viewer's own: beyond MaxForeignAnswers since its latest request they are
+// frames nobody asked for, not drawn, whole or in parts. The viewer's own answer is drawn
+// when it comes, and its next request asks for the full screen that puts the picture right.
+// Frames sent ahead with the ids the viewer will ask with next, all queued before it asks,
+// answer nothing: they move no request on and count as answers to others.
+TEST_F(ScreenChannelTest, FramesNobodyAskedForAreNotDrawn) {
+    presenter.setFrame(blocks(64, 48, 0));
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2 && listener.frames.load() == 1; }));
+    presenter.silent.store(true);
+    const uint32_t box1 = view.copy().pixels[16];
+    const int most = ViewerScreenChannel::MaxForeignAnswers;
+    for (int i = 0; i < most + 1000; ++i)
+        session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    session.pushScreen({ScreenCode::FRAME_FIRST_PART, 1, 201, 0, 200, 0, 1, 0x65, 0x43, 0x21});
+    session.pushScreen({ScreenCode::FRAME_NEXT_PART, 1, 200, 0, 1, 0x65, 0x43, 0x21});
+    session.pushScreen({ScreenCode::FRAME_LAST_PART, 1, 200, 0, 1, 0x65, 0x43, 0x21});
+    handledAll();
+    EXPECT_EQ(1 + most, listener.frames.load());
+    EXPECT_EQ(box1, view.copy().pixels[16]);
+    EXPECT_EQ(2u, requests().size());
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 2, 201, 0, 200, 1, 0x0A, 0x0B, 0x0C});
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 3; }));
+    EXPECT_EQ((Bytes{ScreenCode::REQ_FULL_SCREEN, 3}), requests()[2]);
+    ASSERT_TRUE(waitUntil([&] { return (view.copy().pixels[0] & 0xFFFFFF) == 0x0A0B0Cu; }));
+
+    // Ids 3, 4, 5, ... queued at once: the first answers request 3 (it came after it), the
+    // rest came before the requests they name.
+    const int drawn = listener.frames.load();
+    std::vector<Bytes> ahead;
+    for (int i = 0; i < most + 500; ++i)
+        ahead.push_back({ScreenCode::FRAME_WHOLE, static_cast<uint8_t>(3 + i % 250), 201, 0, 200, 1, 1, 2, 3});
+    session.pushScreenAll(ahead);
+    handledAll();
+    EXPECT_EQ(4u, requests().size());
+    EXPECT_EQ(drawn + 1 + most, listener.frames.load());
+}
+
 TEST_F(ScreenChannelTest, ForcedFullScreenTurnsTheNextUpdateIntoAFullRequest) {
     presenter.setFrame(blocks(64, 48, 0));
     attach();
