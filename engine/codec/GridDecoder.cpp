@@ -41,6 +41,7 @@ void GridDecoder::reset() {
     m_down = 0;
     m_boxCount = 0;
     m_instant = false;
+    beginFrame();
     m_scratch.setSize(16, 16);
     m_scratch.fill(black);
     resetPalette();
@@ -92,7 +93,7 @@ void GridDecoder::draw(const VideoFrame& box, int64_t index, int count) {
 }
 
 void GridDecoder::decode(const char* data, int length) {
-    if (m_boxCount == 0)
+    if (m_boxCount == 0 || m_frameCut)
         return;
     {
         // The listener hears the end of the boxes however the loop ends (a bad record, a
@@ -114,7 +115,12 @@ void GridDecoder::decodeRecords(const char* data, int length) {
     ByteReader in(data, length);
     int64_t index = 0;
     int64_t work = 0; // records read and boxes drawn since the last stop check
+    const int64_t budget = FrameWorkPerBox * m_boxCount + FrameWorkSlack;
     while (!in.atEnd()) {
+        if (++m_frameWork > budget) {
+            m_frameCut = true; // the rest of the frame is not read
+            break;
+        }
         if (++work >= StopCheckWork) {
             work = 0;
             // A long stretch that draws nothing (skips a presenter may send by the million)
@@ -209,6 +215,7 @@ void GridDecoder::decodeRecords(const char* data, int length) {
             draw(m_cache.lookup(m_palette[0]), index, count);
             index += count;
             work += count;
+            m_frameWork += count;
             break;
         }
         case BoxStream::twoColours:

@@ -11,6 +11,13 @@
 // Solid boxes come from a cache of prefilled frames; palette, JPEG and raw boxes are
 // decoded into one scratch frame. Nothing is allocated per box.
 //
+// What one frame costs is bounded by the picture, not by the bytes that carry it: a frame
+// reads at most FrameWorkPerBox records and boxes drawn per box of the grid (an encoder's
+// frame, six passes over the grid, takes about 3). Beyond that budget the rest of the frame
+// is not read, whatever parts it still has, until beginFrame; frameCut tells so (the owner
+// asks for a full screen to put the picture right). A few bytes that skip or draw the whole
+// grid pass after pass thus cost one budget, not megabytes of work.
+//
 // One thread (the viewer's screen channel) calls everything; listener calls are made on it.
 // A part can be long to read (tens of megabytes of skips, or runs drawing millions of
 // boxes): every so much work the decoder calls the owner's stop check, which may throw to
@@ -41,10 +48,20 @@ public:
     // a header shorter than 6 bytes or a bad size (the decoder is then unsized).
     void setSize(const char* header, int length) override;
 
-    // One part of a frame. Nothing happens before a header. At the end of the part, when the
-    // instant flag of the frame is set, the listener's onFrameDecoded is called once.
-    // Throws FormatException (see above) and whatever the listener throws.
+    // One part of a frame. Nothing happens before a header or once the frame is cut. At the
+    // end of the part, when the instant flag of the frame is set, the listener's
+    // onFrameDecoded is called once. Throws FormatException (see above) and whatever the
+    // listener throws.
     void decode(const char* data, int length) override;
+    // A frame begins (its first part or a whole frame follows): its budget is whole again.
+    void beginFrame() {
+        m_frameWork = 0;
+        m_frameCut = false;
+    }
+    // Whether the frame being read went past its budget (the rest of it is not read).
+    bool frameCut() const { return m_frameCut; }
+    static constexpr int64_t FrameWorkPerBox = 16;
+    static constexpr int64_t FrameWorkSlack = 1024;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -70,6 +87,8 @@ private:
     int m_down = 0;
     int64_t m_boxCount = 0;
     bool m_instant = false;
+    int64_t m_frameWork = 0; // records read and boxes drawn in the frame being read
+    bool m_frameCut = false;
     uint32_t m_palette[16];
     VideoFrame m_scratch;
     JPEGDecoder m_jpeg;

@@ -183,6 +183,7 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         if (m_passingOver)
             break;
         view->beginFrame();
+        m_decoder.beginFrame();
         decode(message, deadline);
         reportFrame();
         break;
@@ -201,6 +202,7 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         if (!draws)
             break;
         view->beginFrame();
+        m_decoder.beginFrame();
         decode(message, deadline);
         view->flushUpdate();
         reportFrame();
@@ -239,8 +241,15 @@ void ViewerScreenChannel::reportFrame() {
 void ViewerScreenChannel::decode(const Array<char>& message, int64_t& deadline) {
     deadline = currentTimeMillis() + m_watchdogMs.load();
     m_engine.setScreenUnavailable(false);
-    if (message.count > 2)
-        m_decoder.decode(message.data + 2, message.count - 2);
+    if (message.count <= 2 || m_decoder.frameCut())
+        return;
+    m_decoder.decode(message.data + 2, message.count - 2);
+    if (m_decoder.frameCut()) {
+        // What the rest would have drawn comes with a full screen.
+        m_sendFullNext.store(true);
+        if (mayLogAnswer())
+            log("A frame past what its picture can take: the rest of it is not drawn");
+    }
 }
 
 bool ViewerScreenChannel::answersLatest(int rid) const {

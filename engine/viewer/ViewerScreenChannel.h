@@ -46,6 +46,10 @@
 // this viewer's own answer is bounded in frames, not only in bytes, and that answer is
 // shown as soon as it is taken.
 //
+// A frame costs at most what the decoder grants one frame for the picture's size (see
+// GridDecoder::FrameWorkPerBox); the rest of a frame past it is not drawn and the next
+// request asks for a full screen.
+//
 // A "screen unavailable" notice (238) is taken only as the answer to the latest request; its
 // text is cut to MaxNoticeChars characters, and the request that follows it goes out
 // UnavailableRetryMs later from the loop, never by sleeping.

@@ -225,12 +225,42 @@ TEST(GridDecoder, ALongPartAsksItsStopCheckAsItGoes) {
 // A long stretch of a part that draws nothing (here skips) lets the boxes drawn before it
 // give way: a listener that holds its lock over its boxes holds it for one stretch at most.
 TEST(GridDecoder, ALongStretchWithoutBoxesLetsTheBoxesGiveWay) {
-    DecoderFixture f(64, 16);
+    // A grid whose frame may read the whole stretch.
+    DecoderFixture f(2048, 2048);
     Bytes part = {200, 1, 1, 2, 3};                             // a box
     part.insert(part.end(), 3 * GridDecoder::StopCheckWork, 0); // skip one box, over and over
     part.insert(part.end(), {200, 21});                         // another box
     f.decode(part);
     EXPECT_EQ(f.recorder.calls, "beeebe");
+}
+
+// What one frame costs is bounded by its picture, not by its bytes: runs that draw the grid
+// pass after pass, or skips by the megabyte, end the frame at its budget whatever parts it
+// still has; the next frame has a budget of its own.
+TEST(GridDecoder, AFrameCostsNoMoreThanItsPictureGrants) {
+    const int64_t budget = GridDecoder::FrameWorkPerBox * 256 + GridDecoder::FrameWorkSlack;
+    Bytes runs;
+    for (int pass = 0; pass < 100; ++pass) // a run over the 256 boxes, 100 times
+        runs.insert(runs.end(), {200, 43, 1, 2, 3, 0x01, 0x00});
+    Bytes skips(1 << 20, 0); // skip one box, a million times
+    skips.insert(skips.end(), {200, 1, 4, 5, 6});
+    const Bytes box = {200, 1, 7, 8, 9};
+    for (const Bytes* part : {&runs, &skips}) {
+        SCOPED_TRACE(part == &runs ? "runs" : "skips");
+        DecoderFixture f(256, 256);
+        f.decoder.beginFrame();
+        f.decode(*part);
+        EXPECT_TRUE(f.decoder.frameCut());
+        EXPECT_LE(static_cast<int64_t>(f.recorder.boxes.size()), budget);
+        const size_t drawn = f.recorder.boxes.size();
+        f.decode(box); // the same frame's next part
+        EXPECT_EQ(drawn, f.recorder.boxes.size());
+        f.decoder.beginFrame();
+        f.decode(box);
+        EXPECT_FALSE(f.decoder.frameCut());
+        ASSERT_EQ(drawn + 1, f.recorder.boxes.size());
+        EXPECT_EQ(0xFF070809u, f.recorder.boxes.back().first);
+    }
 }
 
 TEST(BoxCache, KeepsTwentyColoursAndReplacesTheLeastUsed) {
