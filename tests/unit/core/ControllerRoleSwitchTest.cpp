@@ -162,6 +162,16 @@ protected:
         ControllerEvent event(type, a, b);
         jux->dispatch(event);
     }
+    // A company logo of 4 x 2 pixels in the settings (a presenter sends it to newcomers).
+    bool setCompanyLogo() {
+        const QString file = home / QStringLiteral("logo.png");
+        QImage logo(4, 2, QImage::Format_ARGB32);
+        logo.fill(qRgb(1, 2, 3));
+        if (!logo.save(file, "PNG"))
+            return false;
+        controller->config.set(Settings::PFN_COMPANY_LOGO, file);
+        return true;
+    }
 
     TempHome home;
     ScriptedPrompts prompts;
@@ -263,11 +273,7 @@ TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
 // The presenter sends its company logo to each newcomer, once: not again when a reconnected
 // participant's notice comes a second time, and not at all while this client views.
 TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
-    const QString file = home / QStringLiteral("logo.png");
-    QImage logo(4, 2, QImage::Format_ARGB32);
-    logo.fill(qRgb(1, 2, 3));
-    ASSERT_TRUE(logo.save(file, "PNG"));
-    controller->config.set(Settings::PFN_COMPANY_LOGO, file);
+    ASSERT_TRUE(setCompanyLogo());
     ASSERT_FALSE(jux->sessionDriver().isOrganizer());
     becomePresenter(*jux);
     joinParticipant(*jux, participant(4, "Cy"));
@@ -283,11 +289,7 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
 // record, nothing for the panels or the tray, nothing sent to it (a presenter sends each
 // newcomer its logo).
 TEST_F(ControllerRoleSwitchTest, ANewcomerBeyondTheListsBoundIsDroppedAndSentNothing) {
-    const QString file = home / QStringLiteral("logo.png");
-    QImage logo(4, 2, QImage::Format_ARGB32);
-    logo.fill(qRgb(1, 2, 3));
-    ASSERT_TRUE(logo.save(file, "PNG"));
-    controller->config.set(Settings::PFN_COMPANY_LOGO, file);
+    ASSERT_TRUE(setCompanyLogo());
     becomePresenter(*jux);
     for (int id = 3; jux->participantList().count() < ParticipantList::kMaxParticipants; ++id)
         joinParticipant(*jux, participant(id, "Guest"));
