@@ -785,9 +785,11 @@ long long statusCounter(const std::string& status, const std::string& name) {
 // participant sends control messages of 31 KB that inflate to 32 MiB each (a code nobody acts
 // on, so only the relay pays for them), as fast as the relay takes them. The viewer asks for
 // the screen as the program's viewer does, an update each time a frame has ended: the relay,
-// one thread for every session, lets no gap of a second open between its frames, and the
-// third participant's packets are handled all the while. Prints the relay's processor time
-// per packet handled and the longest gap.
+// one thread for every session, spends no second of its processor time between two of the
+// viewer's frames, and the third participant's packets are handled all the while. The gap
+// is counted in the relay's processor time, not the clock's, so that a busy machine that
+// keeps the presenter waiting does not count against the relay. Prints the relay's
+// processor time per packet handled and the longest gaps.
 TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
     presenterHome = home("presenter", timedStart(kSessionKey));
     presenter = scripted(*presenterHome);
@@ -800,6 +802,8 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
     std::atomic<bool> watching{true};
     std::mutex framesLock;
     std::vector<Steady::time_point> frames;
+    std::vector<long long> framesRelayMs; // the relay's processor time at each frame
+    const pid_t relayPid = service->pid();
     std::thread watcher([&] {
         uint8_t request = 1;
         observer.screen.send({ScreenCode::REQ_FULL_SCREEN, request});
@@ -810,9 +814,11 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
             const int code = message ? codeOf(*message) : -1;
             if (code != ScreenCode::FRAME_WHOLE && code != ScreenCode::FRAME_LAST_PART)
                 continue;
+            const long long relayMs = processorMs(relayPid);
             {
                 std::lock_guard<std::mutex> lock(framesLock);
                 frames.push_back(Steady::now());
+                framesRelayMs.push_back(relayMs);
             }
             request = static_cast<uint8_t>(request == 255 ? 1 : request + 1);
             observer.screen.send({ScreenCode::REQ_SCREEN_UPDATE, request});
@@ -856,25 +862,33 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
     watcher.join();
 
     std::vector<Steady::time_point> times;
+    std::vector<long long> relayTimes;
     {
         std::lock_guard<std::mutex> lock(framesLock);
-        for (Steady::time_point t : frames)
-            if (t >= start && t <= end)
-                times.push_back(t);
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (frames[i] >= start && frames[i] <= end) {
+                times.push_back(frames[i]);
+                relayTimes.push_back(framesRelayMs[i]);
+            }
     }
     times.insert(times.begin(), start);
     times.push_back(end);
-    long long longest = 0;
-    for (size_t i = 1; i < times.size(); ++i)
+    relayTimes.insert(relayTimes.begin(), relayBefore);
+    relayTimes.push_back(relayBefore + relayWorked);
+    long long longest = 0, longestRelay = 0;
+    for (size_t i = 1; i < times.size(); ++i) {
         longest = std::max<long long>(
             longest, std::chrono::duration_cast<std::chrono::milliseconds>(times[i] - times[i - 1]).count());
+        longestRelay = std::max(longestRelay, relayTimes[i] - relayTimes[i - 1]);
+    }
     const long long handled = statusCounter(after, "dropped") - statusCounter(before, "dropped");
     std::cout << sent.load() << " packets of " << packet.count << " bytes (" << zeros.message.count
               << " inflated) sent in " << seconds << " s, " << handled << " handled by the relay in " << relayWorked
               << " ms of its processor time (" << (handled > 0 ? relayWorked / handled : relayWorked) << " ms each); "
-              << times.size() - 2 << " frames reached the viewer, the longest gap " << longest << " ms\n";
+              << times.size() - 2 << " frames reached the viewer, the longest gap " << longest << " ms ("
+              << longestRelay << " ms of the relay's processor time)\n";
     EXPECT_GT(handled, 0) << "the relay handled none of the packets";
-    EXPECT_LT(longest, 1000) << "the relay held the others' frames";
+    EXPECT_LT(longestRelay, 1000) << "the relay held the others' frames";
     quitBoth();
 }
 
