@@ -17,6 +17,13 @@
 namespace velmio::test {
 namespace {
 
+// Handles everything waiting. A drain that outlasts its slice leaves the rest to the event
+// loop, as a busy machine may make any drain of many records do.
+void drainAll(ControllerEventQueue& queue) {
+    queue.drain();
+    ASSERT_TRUE(waitUntil([&] { return queue.pending() == 0; }));
+}
+
 TEST(ControllerEventQueueTest, RecordsFromTwoThreadsRunInTheirOrderAllInOneDrain) {
     std::vector<int64_t> handled;
     int drains = 0;
@@ -123,7 +130,7 @@ TEST(ControllerEventQueueTest, AParticipantsRecordsBeyondTheBoundAreDroppedOther
         }
     }
     EXPECT_EQ(bound + 2 * (bound + 100) / 10, queue.pending());
-    queue.drain();
+    drainAll(queue);
     EXPECT_EQ(bound, handled[5]);
     EXPECT_EQ((bound + 100) / 10, handled[6]);
     EXPECT_EQ((bound + 100) / 10, handled[0]);
@@ -131,7 +138,7 @@ TEST(ControllerEventQueueTest, AParticipantsRecordsBeyondTheBoundAreDroppedOther
     EXPECT_EQ((std::vector<std::pair<int, long long>>{{5, 0}, {5, 100}}), reports);
     // Handled, it may send again.
     queue.post(std::make_unique<ControllerEvent>(109, 0, 0, 5));
-    queue.drain();
+    drainAll(queue);
     EXPECT_EQ(bound + 1, handled[5]);
     EXPECT_EQ(2u, reports.size());
 }
@@ -187,7 +194,7 @@ TEST(ControllerEventQueueTest, ASenderAtItsBoundsIsNotAdmittedAndTheRefusalCount
     EXPECT_FALSE(queue.admit(6, 6));
     EXPECT_TRUE(queue.admit(0, 2 * limit)); // no sender: never refused
     EXPECT_EQ(bound + 1, queue.pending());  // admitting queues nothing
-    queue.drain();
+    drainAll(queue);
     std::sort(reports.begin(), reports.end()); // the starts come in no set order
     EXPECT_EQ((std::vector<std::pair<int, long long>>{{5, 0}, {5, 3}, {6, 0}, {6, 1}}), reports);
     EXPECT_TRUE(queue.admit(5, 10));
