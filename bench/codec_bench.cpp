@@ -227,29 +227,72 @@ void encodeFrames(benchmark::State& state, std::vector<const VideoFrame*> frames
     setFrameCounters(state, sink.bytes, byType, unchanged, count);
 }
 
-// The streams of the same sequence as encodeFrames produces.
-std::vector<Stream> streamsOf(std::vector<const VideoFrame*> frames, bool full) {
+// The streams of the same sequence as encodeFrames produces: `start` (frames[0] whole, for a
+// sequence of changes) brings a decoder where the encoder stood before its timing; then
+// streams[i] is what the encoder's i-th timed frame sent, and shows[i] the frame it leaves
+// on the screen.
+struct EncodedSequence {
+    Stream start;
+    std::vector<Stream> streams;
+    std::vector<const VideoFrame*> shows;
+};
+
+EncodedSequence streamsOf(const std::vector<const VideoFrame*>& frames, bool full) {
     GridEncoder encoder;
     Sink sink;
     sink.keep = true;
     encoder.setEventListener(&sink);
     encoder.setSize(W, H);
-    std::vector<Stream> streams;
-    if (full) {
+    EncodedSequence sequence;
+    if (!full) {
         encoder.encode(*frames[0], 0, 0, W, H);
-        streams.push_back(sink.parts);
-        return streams;
+        sequence.start = sink.parts;
     }
-    encoder.encode(*frames[0], 0, 0, W, H);
-    for (size_t i = 1; i <= frames.size(); ++i) {
-        encoder.encode(*frames[i % frames.size()], 0, 0, W, H);
-        streams.push_back(sink.parts);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const VideoFrame* frame = frames[full ? i : (i + 1) % frames.size()];
+        if (full)
+            encoder.fillStoredBoxes(0xFF000000u);
+        encoder.encode(*frame, 0, 0, W, H);
+        sequence.streams.push_back(sink.parts);
+        sequence.shows.push_back(frame);
     }
-    return streams;
+    return sequence;
 }
 
+// How far a decoded picture lies from the frame it should show: the mean difference of the
+// red, green and blue values (0-255; JPEG boxes at quality 90 stay within a few).
+double meanDifference(const VideoFrame& picture, const VideoFrame& frame) {
+    if (picture.width != frame.width || picture.height != frame.height)
+        return 255;
+    int64_t sum = 0;
+    for (int64_t i = 0; i < static_cast<int64_t>(frame.width) * frame.height; ++i) {
+        uint32_t a = picture.pixels.data[i], b = frame.pixels.data[i];
+        for (int shift = 0; shift < 24; shift += 8)
+            sum += std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255));
+    }
+    return static_cast<double>(sum) / (3.0 * static_cast<double>(frame.width) * frame.height);
+}
+constexpr double maxMeanDifference = 8;
+
+// One frame's stream into the decoder, with its own frame budget as the viewer's screen
+// channel grants it. Null when the whole frame was read, else what went wrong.
+const char* decodeFrame(GridDecoder& decoder, const Stream& stream) {
+    decoder.beginFrame();
+    try {
+        for (const Part& part : stream)
+            decoder.decode(part.data(), static_cast<int>(part.size()));
+    } catch (const FormatException&) {
+        return "the decoder refused a frame";
+    }
+    return decoder.frameCut() ? "a frame was cut short" : nullptr;
+}
+
+// Decodes the streams of encodeFrames in turn. Untimed first: the start, then every stream
+// once, each checked against the frame it should show and its boxes counted. Each timed
+// frame must then draw exactly as many boxes as it did there; a case that decodes less than
+// it claims stops with an error instead of reporting a time.
 void decodeStreams(benchmark::State& state, std::vector<const VideoFrame*> frames, bool full) {
-    std::vector<Stream> streams = streamsOf(frames, full);
+    EncodedSequence sequence = streamsOf(frames, full);
     GridDecoder decoder;
     DecodedScreen screen;
     decoder.setListener(&screen);
@@ -260,17 +303,52 @@ void decodeStreams(benchmark::State& state, std::vector<const VideoFrame*> frame
                             26,
                             100};
     decoder.setSize(header, 6);
+    if (const char* error = decodeFrame(decoder, sequence.start)) {
+        state.SkipWithError(error);
+        return;
+    }
+    std::vector<int> drawn;
+    std::vector<int64_t> sizes;
+    for (size_t i = 0; i < sequence.streams.size(); ++i) {
+        screen.boxesDrawn = 0;
+        if (const char* error = decodeFrame(decoder, sequence.streams[i])) {
+            state.SkipWithError(error);
+            return;
+        }
+        if (meanDifference(screen.picture, *sequence.shows[i]) > maxMeanDifference) {
+            state.SkipWithError("the decoded picture is not the frame encoded");
+            return;
+        }
+        drawn.push_back(screen.boxesDrawn);
+        int64_t size = 0;
+        for (const Part& part : sequence.streams[i])
+            size += static_cast<int64_t>(part.size());
+        sizes.push_back(size);
+    }
     size_t next = 0;
     int64_t bytes = 0, count = 0;
+    bool failed = false;
     for (auto _ : state) {
-        for (const Part& part : streams[next]) {
-            decoder.decode(part.data(), static_cast<int>(part.size()));
-            bytes += static_cast<int64_t>(part.size());
+        screen.boxesDrawn = 0;
+        const char* error = decodeFrame(decoder, sequence.streams[next]);
+        if (error || screen.boxesDrawn != drawn[next]) {
+            state.SkipWithError(error ? error : "a frame drew other boxes than it holds");
+            failed = true;
+            break;
         }
-        next = (next + 1) % streams.size();
+        bytes += sizes[next];
+        next = (next + 1) % sequence.streams.size();
         ++count;
     }
     benchmark::DoNotOptimize(screen.picture.pixels.data[0]);
+    if (failed)
+        return;
+    if (meanDifference(screen.picture,
+                       *sequence.shows[(next + sequence.streams.size() - 1) % sequence.streams.size()]) >
+        maxMeanDifference) {
+        state.SkipWithError("the decoded picture is not the frame encoded");
+        return;
+    }
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(count ? count : 1);
     state.counters["MP/s"] = benchmark::Counter(framePixels * static_cast<double>(count) / 1e6,
                                                 benchmark::Counter::kIsRate);
