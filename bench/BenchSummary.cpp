@@ -1,11 +1,14 @@
 #include "BenchSummary.h"
 
+#include <cstdio>
 #include <fstream>
 
 namespace velmio {
 
 void BenchSummary::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
+        if (run.error_occurred)
+            m_errors[run.benchmark_name()] = run.error_message;
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
         double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -47,8 +50,10 @@ int BenchSummary::run(int& argc, char** argv, const std::function<void()>& regis
     BenchSummary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     printSummary(summary);
+    for (const auto& [name, message] : summary.errors())
+        std::printf("FAILED %s: %s\n", name.c_str(), message.c_str());
     benchmark::Shutdown();
-    return 0;
+    return summary.errors().empty() ? 0 : 1;
 }
 
 } // namespace velmio

@@ -24,8 +24,12 @@ public:
     using Cases = std::map<std::string, std::map<std::string, const Fastest*>>;
 
     // Called by the benchmark library on the running thread: prints as the console reporter
-    // does and remembers the fastest iteration run of each case (aggregates and errors are skipped).
+    // does and remembers the fastest iteration run of each case (aggregates and errors are
+    // skipped) and the message of each case that stopped with an error.
     void ReportRuns(const std::vector<Run>& runs) override;
+
+    // Case name -> the error message of its last failed run.
+    const std::map<std::string, std::string>& errors() const { return m_errors; }
 
     // Every case seen so far, grouped by the part of its name before the first '/'.
     Cases cases() const;
@@ -34,13 +38,15 @@ public:
     static std::string cpuModel();
 
     // The body of main(): parses the benchmark arguments, calls registerAll, runs the
-    // selected cases through a BenchSummary and hands it to printSummary. Returns main's
-    // exit code (1 for unrecognised arguments).
+    // selected cases through a BenchSummary and hands it to printSummary, then lists the
+    // cases that stopped with an error (their figures are in no summary). Returns main's
+    // exit code: 1 for unrecognised arguments or when a case stopped with an error.
     static int run(int& argc, char** argv, const std::function<void()>& registerAll,
                    const std::function<void(const BenchSummary&)>& printSummary);
 
 private:
     std::map<std::string, Fastest> m_fastest;
+    std::map<std::string, std::string> m_errors;
 };
 
 } // namespace velmio
