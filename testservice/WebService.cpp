@@ -239,8 +239,9 @@ void WebService::runCommand(const XmlNode& request, XmlNode& reply, int64_t now)
         reply.addChild("err_code", decimal(error->code).c_str());
         reply.addChild("reason", error->reason.c_str());
         if (error->code == 4) {
+            // The waiting lounge reads the session's ID from "key" of the description.
             XmlNode& session = reply.addChild("session");
-            session.addChild("session_key", decodeHexName(request.child("session_key").text).c_str());
+            session.addChild("key", decodeHexName(request.child("session_key").text).c_str());
         }
         log("answered with the configured error %d", error->code);
         return;
@@ -328,9 +329,9 @@ void WebService::joinSession(const XmlNode& request, XmlNode& reply) {
         // Created, but its presenter has not joined the relay yet.
         reply.addChild("err_code", "4");
         reply.addChild("reason", "Session has not yet started.");
+        // The description the waiting lounge shows: a reservation's, whose ID is "key".
         XmlNode& element = reply.addChild("session");
-        element.addChild("session_id", decimal(session->id).c_str());
-        element.addChild("session_key", session->key.c_str());
+        element.addChild("key", session->key.c_str());
         log("join: session %d is reserved", session->id);
         return;
     }

@@ -4,6 +4,7 @@
 // presenter disconnecting a viewer from its participant list.
 
 #include "ProgramE2eSupport.h"
+#include "tests/support/GalleryFolder.h"
 #include "tests/support/RawClient.h"
 
 #include "foundation/text/TextHelpers.h"
@@ -87,6 +88,13 @@ TEST_F(ProgramSessionPathsE2e, TheLoungeWaitsForThePresenterAndGoesWhenTheJoinGo
     ASSERT_GE(reserved, 0) << traceOf(*viewer) << viewerHome->stderrText();
     EXPECT_EQ("ui ok wait top/WaitingLoungeClass", step(*viewer, "ui wait top/WaitingLoungeClass visible true"))
         << traceOf(*viewer);
+    // It names the session the viewer waits for, as the service's description gives it.
+    const std::string dashed = key.substr(0, 3) + "-" + key.substr(3, 3) + "-" + key.substr(6);
+    const std::string idLabel = "top/WaitingLoungeClass/m_lblSessionIDVar";
+    EXPECT_EQ("ui ok wait " + idLabel, step(*viewer, "ui wait " + idLabel + " text <b>" + dashed + "</b>"))
+        << traceOf(*viewer);
+    const std::string picture = galleryFolder("e2e") + "/lounge.png";
+    EXPECT_EQ(0u, step(*viewer, "ui grab top/WaitingLoungeClass " + picture).rfind("ui ok grab ", 0));
     // Nothing of the session can be opened meanwhile.
     EXPECT_EQ("ui ok wait 3/button", step(*viewer, "ui wait 3/button enabled false"));
     EXPECT_LT(viewer->indexOf(eventLine(19)), 0) << "joined without a presenter";

@@ -23,10 +23,11 @@ TEST_F(WebServiceTest, PlainCreateReservedJoinAndClear) {
     EXPECT_EQ("120", text(created, "max_reconnect_time"));
     EXPECT_EQ("40", text(created, "session_establishment_timeout"));
 
-    // Nobody on the relay yet: reserved, with the session described.
+    // Nobody on the relay yet: reserved, with the session described as the waiting lounge
+    // reads it (its ID under "key").
     XmlNode reserved = web.request(joinRequest(String(key.c_str())));
     EXPECT_EQ("4", text(reserved, "err_code"));
-    EXPECT_EQ(key, std::string(reserved.child("session").child("session_key").text.c_str()));
+    EXPECT_EQ(key, text(reserved.child("session"), "key"));
 
     CreatedSession session;
     session.id = parseInt(created.child("session_id").text);
@@ -99,6 +100,11 @@ TEST_F(WebServiceTest, ConfiguredErrorsAndTheCreateRetry) {
     XmlNode limited = web.request(createRequest(""));
     EXPECT_EQ("8", text(limited, "err_code"));
     EXPECT_EQ("Too many sessions", text(limited, "reason"));
+    // A configured "reserved" describes the session the join named, as a real one does.
+    EXPECT_EQ("ok\n", command("web-error JOIN_SESSION=4:Session has not yet started."));
+    XmlNode waiting = web.request(joinRequest("987654321"));
+    EXPECT_EQ("4", text(waiting, "err_code"));
+    EXPECT_EQ("987654321", text(waiting.child("session"), "key"));
 }
 
 TEST_F(WebServiceTest, EncryptedRequestsAreTiedToTheirKey) {
