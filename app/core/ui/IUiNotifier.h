@@ -1,7 +1,9 @@
 #pragma once
-// IUiNotifier: what the core tells the user interface, one way. Until the main window,
-// tray and panels exist this is a log (LoggingUiNotifier); tests record it. Every member is
-// pure: an implementation answers each one, so a forgotten notice cannot compile.
+// IUiNotifier: what the core tells the user interface, one way. The program's main window
+// answers it (PanelUiNotifier: the panels, the tray and the busy popup); a controller that
+// has none set, as in the core's tests and before the program sets its own, writes the
+// notices to its log (LoggingUiNotifier); tests record them. Every member is pure: an
+// implementation answers each one, so a forgotten notice cannot compile.
 //
 // Every operation runs on the GUI thread except showBusy, which any thread may call (the
 // web-request worker and the exit thread do). Nothing throws.

@@ -1,7 +1,10 @@
 #pragma once
 // LoggingUiNotifier: the user-interface notices written as lines ("UI> " and the text) to a
-// log's line writer, until the real main window, tray and panels take them. Thread-safe as
-// IUiNotifier asks when the writer is (a log is).
+// log's line writer. The controller's notifier while no user interface is set (its own log);
+// in the program, where the main window's notifier sends what it has no receiver for yet:
+// tray changes and notices before the tray exists, busy texts without a busy popup (notices
+// go to the start-up log as well). Thread-safe as IUiNotifier asks when the writer is (a log
+// is).
 
 #include "app/core/ui/IUiNotifier.h"
 
