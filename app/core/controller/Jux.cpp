@@ -27,14 +27,6 @@
 
 namespace velmio {
 
-namespace {
-
-std::atomic<Jux*> g_instance{nullptr};
-
-} // namespace
-
-Jux* Jux::instance() { return g_instance.load(); }
-
 Jux::Jux(ConfigurationManager& config, Options options)
     : m_options(std::move(options)), m_config(config),
       m_platform(m_options.makePlatform(m_options.startupLog ? m_options.startupLog : &m_log)),
@@ -55,7 +47,6 @@ Jux::Jux(ConfigurationManager& config, Options options)
       m_listenerHost({*this, state(), participantList(), m_credentials, m_engines.driver, m_engines.presenter,
                       m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
                       *m_platform, m_log}) {
-    g_instance.store(this);
     // Viewers' click pointers: the arrow in the viewer's colour, asked each time of the
     // session's colour manager (each session has its own); the name dark red on a pale box.
     ViewerClicksThread& clicks = m_engines.presenter.clickPointers();
@@ -98,7 +89,6 @@ Jux::~Jux() {
     m_engines.presenter.clickPointers().setColourLookup(ViewerClicksThread::ColourLookup());
     m_engines.viewer.setEventListener(nullptr);
     m_engines.viewer.setView(nullptr);
-    g_instance.store(nullptr);
 }
 
 void Jux::log(const char* fmt, ...) {

@@ -1,17 +1,20 @@
 #pragma once
-// Jux: the session controller, held by the application object, reached through
-// Jux::instance(). It owns the platform objects, the engines, the
-// worker threads and every object below, and keeps the queue through which worker threads
-// reach the user interface (the GUI thread hands each record to one family), the start-up
-// and the shut-down. A session's state belongs to the objects that write it (SessionState to
-// the session's life, ParticipantList to the participant family, PresenterSwitch,
-// TimedSessions, AccountState); the controller reads the first two through const views and
-// the operations below that name their work forward to their owners.
+// Jux: the session controller, owned by the application object (Application::controller),
+// which lends it to the program's windows; nothing reaches it through a global. It owns the
+// platform objects, the session driver with both engines and the viewer window
+// (SessionEngines), the web-request worker, the terminate watch and the exit thread, and the
+// handler families (HandlerFamilies), and keeps the queue through which worker threads reach
+// the user interface (the GUI thread hands each record to one family), the start-up and the
+// shut-down. A session's state belongs to the objects that write it (SessionState to the
+// session's life, ParticipantList to the participant family, PresenterSwitch, TimedSessions,
+// AccountState); the controller reads the first two through const views and the operations
+// below that name their work forward to their owners.
 //
-// Life: construct (GUI thread, after the QApplication), init() once (starts the seven
-// worker threads), the event loop, exitApplication() (or a terminate request) which starts
-// the exit thread; the destructor stops whatever still runs, in the same order. Threads:
-// the GUI thread, except postEvent, post and isQuitting (any thread). Nothing throws.
+// Life: construct (GUI thread, after the QApplication), init() once (starts the engines'
+// threads, the request worker and the terminate watch), the event loop, exitApplication()
+// (or a terminate request) which starts the exit thread; the destructor stops whatever still
+// runs, in the same order. Threads: the GUI thread, except postEvent, post, admits and
+// isQuitting (any thread). Nothing throws.
 
 #include "app/core/controller/AppExitThread.h"
 #include "app/core/controller/ControllerOptions.h"
@@ -59,9 +62,6 @@ public:
     static constexpr const char* Version = "4.3";
     using DialogHooks = velmio::DialogHooks;
     using Options = ControllerOptions;
-
-    // The controller of the running program; null before construction and after it ended.
-    static Jux* instance();
 
     // The configuration is the application's; it outlives the controller.
     Jux(ConfigurationManager& config, Options options);

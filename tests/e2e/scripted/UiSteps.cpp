@@ -242,7 +242,9 @@ void UiStep::fail(const QString& reason) const {
     traceLine(QStringLiteral("ui failed %1 %2: %3").arg(verb, target, escaped(reason)));
 }
 
-UiSteps::UiSteps(MainWindow& window) : m_window(window) { addBuiltInSteps(); }
+UiSteps::UiSteps(MainWindow& window, Jux& controller) : m_window(window), m_controller(controller) {
+    addBuiltInSteps();
+}
 
 void UiSteps::run(const QString& line) {
     // "<verb> <target> <text>": the text keeps its blanks.

@@ -74,6 +74,7 @@
 class QWidget;
 
 namespace velmio {
+class Jux;
 class MainWindow;
 class Panel;
 } // namespace velmio
@@ -110,12 +111,15 @@ struct UiTargetRegistration {
 
 class UiSteps {
 public:
-    explicit UiSteps(MainWindow& window);
+    // The window's steps; the controller is the one behind it, for steps that read what it
+    // holds (the whiteboard layer it publishes).
+    UiSteps(MainWindow& window, Jux& controller);
 
     // Runs one line (the words after "ui").
     void run(const QString& line);
 
     MainWindow& window() { return m_window; }
+    Jux& controller() { return m_controller; }
     // The widget a target names now; null with why set when there is none.
     QWidget* resolve(const QString& target, QString* why = nullptr);
     // The panel of a bare panel id or "<id>/..." target; null when there is none.
@@ -129,6 +133,7 @@ public:
 
 private:
     MainWindow& m_window;
+    Jux& m_controller;
     int m_waitMs = 20000;
 };
 

@@ -200,10 +200,7 @@ const UiStepRegistration text("wb-text", [](const UiStep& step) {
 });
 
 const UiStepRegistration image("wb-image", [](const UiStep& step) {
-    Jux* jux = Jux::instance();
-    if (!jux)
-        return step.fail(QStringLiteral("no controller"));
-    const QImage published = jux->whiteboardLayer().get();
+    const QImage published = step.steps.controller().whiteboardLayer().get();
     QImage saved = published.isNull() ? QImage(1, 1, QImage::Format_ARGB32) : published;
     if (published.isNull())
         saved.fill(Qt::transparent);

@@ -58,7 +58,7 @@ namespace {
 class ScriptDriver {
 public:
     ScriptDriver(Jux& jux, ProgramWindow& window, scripted::ScriptedPlatform& platform)
-        : m_jux(jux), m_window(window), m_ui(window.notifier()), m_steps(window.window()),
+        : m_jux(jux), m_window(window), m_ui(window.notifier()), m_steps(window.window(), jux),
           m_commands(jux, platform, m_steps), m_fileSteps(jux) {
         jux.setUi(&m_ui);
         // Written for every event a participant's flood brings: formatted without a string
