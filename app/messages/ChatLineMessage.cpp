@@ -8,6 +8,13 @@
 
 namespace velmio {
 
+QString ChatLineMessage::prefixOf(const QString& sender, const QString& recipient) {
+    QString prefix = QStringLiteral("[") + sender;
+    if (!recipient.isEmpty())
+        prefix += QStringLiteral(" @") + recipient;
+    return prefix + QStringLiteral("] ");
+}
+
 QByteArray ChatLineMessage::encode() const {
     QString colour = colorName.left(ColorNameLength).leftJustified(ColorNameLength, QLatin1Char(' '));
     return WideText::encode(colour + QString::number(prefix.size()) + prefix + text);

@@ -30,6 +30,11 @@ struct ChatLineMessage {
     QString prefix;
     QString text;
 
+    // The prefix this client writes before its own lines: "[sender] " to everybody,
+    // "[sender @recipient] " to one participant (an empty recipient: to everybody). The chat
+    // pane shows the same prefix for the lines it sends.
+    static QString prefixOf(const QString& sender, const QString& recipient = QString());
+
     // A colour name of another length is cut or padded with blanks to seven characters.
     QByteArray encode() const;
     // The first seven characters are the colour; N is read from there up to the first "["

@@ -210,15 +210,12 @@ void ChatWidget::onBtnSend() {
         std::optional<PanelParticipant> recipient = core().participant(target);
         if (!recipient)
             return; // left meanwhile: nothing goes to anyone else
-        QString prefix = QStringLiteral("[") + ownName;
-        if (!recipient->name.isEmpty())
-            prefix += QStringLiteral(" @") + recipient->name;
-        prefix += QStringLiteral("] ");
+        const QString prefix = ChatLineMessage::prefixOf(ownName, recipient->name);
         appendMessage(m_ownColor, prefix, text);
         if (target != 0)
             sendChatText(target, prefix, text);
     } else {
-        const QString prefix = QStringLiteral("[") + ownName + QStringLiteral("] ");
+        const QString prefix = ChatLineMessage::prefixOf(ownName);
         appendMessage(m_ownColor, prefix, text);
         for (int i = 1; i < m_comboBoxSelectParticipant->listWidget()->count(); ++i) {
             const int id = m_comboBoxSelectParticipant->itemData(i).toInt();

@@ -51,16 +51,20 @@ public:
             RoutedMessage::build(subtype, m_alice.id, targetId, payload.constData(), static_cast<int>(payload.size())));
     }
     // The subtypes of the module messages that reach Alice, in their order, up to and with
-    // the first of subtype last (waits for it; without it when it never comes).
-    std::vector<int> modulesUntil(int last) {
+    // the first of subtype last (waits for it; without it when it never comes). The payload
+    // of that last one goes to lastPayload when given.
+    std::vector<int> modulesUntil(int last, QByteArray* lastPayload = nullptr) {
         std::vector<int> subtypes;
         while (std::optional<Array<char>> message = m_alice.control.receive()) {
             std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
             if (!routed || routed->subtype >= 224)
                 continue;
             subtypes.push_back(routed->subtype);
-            if (routed->subtype == last)
+            if (routed->subtype == last) {
+                if (lastPayload)
+                    *lastPayload = QByteArray(routed->payload, routed->payloadLength);
                 break;
+            }
         }
         return subtypes;
     }

@@ -379,7 +379,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
     ChatLineMessage message;
     message.colorName = m_c.colours.current().getColor(m_c.driver.ownPartyId()).name();
-    message.prefix = QStringLiteral("[") + m_c.state.screenName() + QStringLiteral("]: ");
+    message.prefix = ChatLineMessage::prefixOf(m_c.state.screenName());
     message.text = text;
     sendChatLine(targetId, message);
 }

@@ -108,7 +108,8 @@ public:
     // The logo of the picture file, scaled to at most MaxLogoSide on each side; nothing
     // when the file does not exist or is not a picture.
     static std::optional<CompanyLogoMessage> readCompanyLogo(const QString& path);
-    // '=': a chat line from this participant to one other.
+    // '=': a chat line from this participant to one other, in the own colour and with the
+    // prefix the chat pane writes (ChatLineMessage::prefixOf).
     void sendChatLine(int targetId, const QString& text);
     // A line a panel made (colour, prefix, text), sent as it is.
     void sendChatLine(int targetId, const ChatLineMessage& line);

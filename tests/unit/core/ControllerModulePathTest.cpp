@@ -59,7 +59,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return handledFromAlice(E::ChatLine); }));
         jux->participantCommands().sendChatLine(alice.presenterId(), QStringLiteral("done"));
         std::vector<int> answers;
-        for (int subtype : alice.modulesUntil(M::CHAT_LINE))
+        for (int subtype : alice.modulesUntil(M::CHAT_LINE, &lastChatLine))
             if (subtype == M::GROUP_CHAT_ALLOWED || subtype == M::GROUP_CHAT_NOT_ALLOWED)
                 answers.push_back(subtype);
         return answers;
@@ -75,6 +75,7 @@ protected:
     Jux* jux = nullptr;
     int own = 0;
     std::vector<std::pair<int, int>> seen;
+    QByteArray lastChatLine; // the last chat line askGroupChat saw reach Alice
 };
 
 TEST_F(ControllerModulePath, EachRoleTakesItsOwnKindsAndThePathFollowsASwitchAndBack) {
@@ -99,6 +100,11 @@ TEST_F(ControllerModulePath, EachRoleTakesItsOwnKindsAndThePathFollowsASwitchAnd
         // The chat line reaches either role; the rest depends on the role's listener.
         EXPECT_EQ(step.presenter ? std::vector<int>{M::GROUP_CHAT_ALLOWED} : std::vector<int>{}, answers);
         EXPECT_EQ(!step.presenter, handledFromAlice(E::GroupChatAllowed));
+        // The line carries the prefix the chat pane writes for a line to everybody.
+        std::optional<ChatLineMessage> line = ChatLineMessage::decode(lastChatLine.constData(), lastChatLine.size());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(QStringLiteral("[Val] "), line->prefix);
+        EXPECT_EQ(QStringLiteral("done"), line->text);
     }
 }
 
