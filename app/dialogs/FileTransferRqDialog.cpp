@@ -213,7 +213,7 @@ void FileTransferRqDialog::setRequest(int participantId, const QString& particip
         rows.append(more);
     }
     m_treeFiles->addTopLevelItems(rows);
-    const QString who = participantName.isEmpty() ? tr("A participant") : ForeignText::isolated(participantName);
+    const QString who = participantName.isEmpty() ? tr("A participant") : ForeignText::embedded(participantName);
     //: %1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")
     m_lblInfo->setText(tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2",
                           nullptr, m_files.count)

@@ -112,7 +112,7 @@ void OrganizerSwitchRequestDialog::retranslate() {
         if (item->data(Qt::UserRole + 1).toBool()) {
             QString text = tr("<presenter_name> (Presenter)");
             text.replace(QStringLiteral("<presenter_name>"),
-                         ForeignText::isolated(item->data(Qt::UserRole + 2).toString()));
+                         ForeignText::embedded(item->data(Qt::UserRole + 2).toString()));
             item->setText(text);
         }
     }
@@ -128,7 +128,7 @@ void OrganizerSwitchRequestDialog::fillParticipants() {
     if (m_presenting)
         return; // no hand-over offered
     auto addItem = [this](const Candidate& candidate, bool presenter) {
-        auto* item = new QListWidgetItem(ForeignText::isolated(candidate.name));
+        auto* item = new QListWidgetItem(ForeignText::embedded(candidate.name));
         item->setData(Qt::UserRole, candidate.id);
         item->setData(Qt::UserRole + 1, presenter);
         item->setData(Qt::UserRole + 2, candidate.name);

@@ -3,7 +3,6 @@
 #include "app/panels/IPanelCore.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
-#include "foundation/text/ForeignText.h"
 #include <QEvent>
 
 #include <QComboBox>
@@ -57,7 +56,7 @@ void PushUrlDialog::setRecipients(int participantId) {
     for (const PanelParticipant& p : list) {
         if (!p.canUrlPush || p.id == presenterId)
             continue;
-        m_cmbParticipants->addItem(ForeignText::isolated(p.name), p.id);
+        m_cmbParticipants->addItem(p.shownName(), p.id);
         if (p.id == participantId)
             chosen = m_cmbParticipants->count() - 1;
     }

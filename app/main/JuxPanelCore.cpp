@@ -100,34 +100,12 @@ void JuxPanelCore::showInformation(QWidget*, const QString& text) {
         prompts->showMessage(text, IPrompts::Ok, false, [](int) {});
 }
 
-const ParticipantList* JuxPanelCore::participantList() const { return &m_app.controller().participantList(); }
-namespace {
-
-PanelParticipant toPanel(const ParticipantInfo& info) {
-    PanelParticipant p;
-    p.id = info.id;
-    p.name = info.name;
-    p.isPresenter = info.isPresenter;
-    p.isOrganizer = info.isOrganizer;
-    p.canPresenter = info.canPresenter;
-    p.canRemoteControl = info.canRemoteControl;
-    p.canChat = info.canChat;
-    p.canUrlPush = info.canUrlPush;
-    p.participantFlag = info.connected;
-    p.status = info.status;
-    p.hasRemoteControl = info.hasRemoteControl;
-    p.color = info.color;
-    return p;
-}
-
-} // namespace
-
 QList<PanelParticipant> JuxPanelCore::participants() const {
     QList<PanelParticipant> out;
     const ParticipantList& list = m_app.controller().participantList();
     out.reserve(list.count());
     for (int i = 0; i < list.count(); ++i)
-        out.append(toPanel(*list.at(i)));
+        out.append(PanelParticipant::of(*list.at(i)));
     m_recordsCopied += list.count();
     return out;
 }
@@ -135,7 +113,7 @@ QList<PanelParticipant> JuxPanelCore::participants() const {
 std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
     if (const ParticipantInfo* info = m_app.controller().participantList().find(id)) {
         ++m_recordsCopied;
-        return toPanel(*info);
+        return PanelParticipant::of(*info);
     }
     return std::nullopt;
 }

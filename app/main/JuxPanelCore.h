@@ -37,7 +37,6 @@ public:
     void showInformation(QWidget* parent, const QString& text) override;
 
     // Content panels.
-    const ParticipantList* participantList() const override;
     int ownParticipantId() const override;
     bool isPresenter() const override;
     bool isViewer() const override;

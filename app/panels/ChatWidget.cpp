@@ -171,8 +171,8 @@ void ChatWidget::appendLines(const std::deque<Line>& lines) {
         if (isLineColour(line.colour))
             senderFormat.setForeground(QColor(line.colour));
         const QString sender = withinOneLine(line.sender);
-        // Isolated: the names keep their order, and the line reads in the direction of its text.
-        cursor.insertText(ForeignText::isolated(sender), senderFormat);
+        // Embedded: the names keep their order, and the line reads in the direction of its text.
+        cursor.insertText(ForeignText::embedded(sender), senderFormat);
         // One blank between sender and text, as the sender's own prefix may end in it.
         if (!sender.isEmpty() && !sender.back().isSpace())
             cursor.insertText(QStringLiteral(" "), plain);
@@ -273,7 +273,7 @@ QIcon ChatWidget::dot(const QColor& colour) {
 void ChatWidget::renameParticipant(int id, const QString& name) {
     const int row = m_comboBoxSelectParticipant->findData(id);
     if (row > 0)
-        m_comboBoxSelectParticipant->setItemText(row, ForeignText::isolated(name));
+        m_comboBoxSelectParticipant->setItemText(row, PanelParticipant::named(id, name).shownName());
 }
 
 void ChatWidget::addParticipant(int id) {
@@ -284,8 +284,7 @@ void ChatWidget::addParticipant(int id) {
         return;
     m_recipients.insert(p->id);
     QColor colour = core().participantColor(p->id);
-    m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), ForeignText::isolated(p->name),
-                                         p->id);
+    m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), p->shownName(), p->id);
 }
 
 void ChatWidget::removeParticipant(int id) {

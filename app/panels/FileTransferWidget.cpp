@@ -1,7 +1,5 @@
 #include "app/panels/FileTransferWidget.h"
-#include "foundation/text/ForeignText.h"
 
-#include "app/core/session/ParticipantList.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
@@ -204,33 +202,29 @@ void FileTransferWidget::hideEvent(QHideEvent* event) {
 // --- Recipients ---
 
 QString FileTransferWidget::participantName(int participantId) const {
-    if (const ParticipantList* list = m_core.participantList())
-        if (const ParticipantInfo* p = list->find(participantId))
-            return p->name;
-    return QString();
+    std::optional<PanelParticipant> p = m_core.participant(participantId);
+    return p ? p->name : QString();
 }
 
 void FileTransferWidget::updateRecipients() {
     const QSignalBlocker block(m_treeRecipients);
     m_treeRecipients->clear();
     m_recipientOf.clear();
-    if (const ParticipantList* list = m_core.participantList())
-        for (int i = 0; i < list->count(); ++i)
-            addRecipient(list->at(i)->id);
+    for (const PanelParticipant& p : m_core.participants())
+        addRecipient(p.id);
     updateButtons();
 }
 
 void FileTransferWidget::addRecipient(int participantId) {
     if (participantId == m_core.ownParticipantId())
         return;
-    const ParticipantList* list = m_core.participantList();
-    const ParticipantInfo* p = list ? list->find(participantId) : nullptr;
+    std::optional<PanelParticipant> p = m_core.participant(participantId);
     if (!p)
         return;
     if (m_recipientOf.contains(participantId))
         return;
     auto* item = new QTreeWidgetItem;
-    item->setText(0, ForeignText::isolated(p->name));
+    item->setText(0, p->shownName());
     item->setData(0, Path, participantId);
     // Whole rows in the list's height: two of them, never one and a half.
     item->setSizeHint(0, QSize(0, kRecipientRowHeight));
@@ -265,13 +259,14 @@ void FileTransferWidget::removeRecipient(int participantId) {
 }
 
 void FileTransferWidget::renameParticipant(int participantId, const QString& newName) {
+    const QString shown = PanelParticipant::named(participantId, newName).shownName();
     for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_treeRecipients->topLevelItem(i);
         if (item->data(0, Path).toInt() == participantId)
-            item->setText(0, ForeignText::isolated(newName));
+            item->setText(0, shown);
     }
     if (QTreeWidgetItem* row = m_rows.value(participantId))
-        row->setText(0, ForeignText::isolated(newName));
+        row->setText(0, shown);
 }
 
 void FileTransferWidget::updateButtons() {
@@ -383,8 +378,7 @@ void FileTransferWidget::changeTreeHeight(int delta) {
 }
 
 void FileTransferWidget::addTransferRow(int participantId, int role) {
-    const ParticipantList* list = m_core.participantList();
-    const ParticipantInfo* p = list ? list->find(participantId) : nullptr;
+    std::optional<PanelParticipant> p = m_core.participant(participantId);
     if (!p)
         return;
     if (QTreeWidgetItem* row = m_rows.value(participantId)) {
@@ -396,7 +390,7 @@ void FileTransferWidget::addTransferRow(int participantId, int role) {
     m_treeTransfers->setColumnWidth(1, 230 - first);
     auto* row = new QTreeWidgetItem;
     row->setSizeHint(0, QSize(first, kRowHeight));
-    row->setText(0, ForeignText::isolated(p->name));
+    row->setText(0, p->shownName());
     row->setData(0, ParticipantId, participantId);
     row->setData(0, Receiving, false);
     row->setData(0, Sending, false);

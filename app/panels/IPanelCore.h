@@ -28,7 +28,6 @@ class FileReceive;
 class FileRequestInfo;
 class FileSend;
 class IPromptSink;
-class ParticipantList;
 template <typename T>
 class Array;
 
@@ -86,8 +85,6 @@ public:
     // builds the panels.
     using Ticket = uint64_t;
 
-    // The participants of the session (null: none) and the local participant's id.
-    virtual const ParticipantList* participantList() const { return nullptr; }
     virtual bool isPresenterInSession() const { return false; }
     // The current session's file-transfer switch for the local role.
     virtual bool fileTransferFeature() const { return false; }

@@ -1,18 +1,11 @@
 #include "app/panels/ParticipantMenus.h"
 
 #include "app/panels/IPanelCore.h"
-#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace velmio {
-
-QString ParticipantMenus::menuText(const QString& name) {
-    QString text = ForeignText::isolated(name);
-    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return text;
-}
 
 QMenu* ParticipantMenus::createRemoteControlMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
@@ -47,7 +40,7 @@ void ParticipantMenus::fillRemoteControlMenu(QMenu& menu) {
     for (const PanelParticipant& p : list) {
         if (p.isPresenter)
             continue;
-        QAction* entry = menu.addAction(menuText(p.name));
+        QAction* entry = menu.addAction(p.menuText());
         entry->setProperty(IdProperty, p.id);
         const int id = p.id;
         connect(entry, &QAction::triggered, this, [this, id] { onMenuRemoteControl(id); });
@@ -83,7 +76,7 @@ void ParticipantMenus::fillSwitchPresenterMenu(QMenu& menu) {
                 presenter = &p;
             continue;
         }
-        QAction* entry = menu.addAction(menuText(p.name));
+        QAction* entry = menu.addAction(p.menuText());
         entry->setProperty(IdProperty, p.id);
         const int id = p.id;
         connect(entry, &QAction::triggered, this, [this, id] { onMenuSwitchPresenter(id); });
@@ -91,7 +84,7 @@ void ParticipantMenus::fillSwitchPresenterMenu(QMenu& menu) {
         ++added;
     }
     if (added == 0) {
-        QAction* none = menu.addAction(presenter ? menuText(presenter->name) : tr("«no viewers»"));
+        QAction* none = menu.addAction(presenter ? presenter->menuText() : tr("«no viewers»"));
         none->setEnabled(false);
     }
 }

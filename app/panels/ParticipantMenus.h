@@ -45,9 +45,6 @@ public:
     void callMenuStopRemoteControl();
     void onMenuCancelSwitchPresenter();
 
-    // A name as menu text: "&" doubled, so it is not taken for a shortcut mark.
-    static QString menuText(const QString& name);
-
 private:
     IPanelCore& m_core;
 };

@@ -1,5 +1,4 @@
 #include "app/panels/SessionInformationWidget.h"
-#include "foundation/text/ForeignText.h"
 
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/IPanelCore.h"
@@ -394,7 +393,7 @@ void SessionInformationWidget::refreshRow(QTreeWidgetItem* row, const PanelParti
     if (!colour.isValid())
         colour = p.color;
     row->setIcon(0, QIcon(colorSquare(colour)));
-    row->setText(1, ForeignText::isolated(p.name));
+    row->setText(1, p.shownName());
     row->setToolTip(1, PlainText::toolTip(p.name));
     row->setData(1, kNameRole, p.id);
     setRowMood(row, p.status);
@@ -423,11 +422,11 @@ void SessionInformationWidget::addParticipant(int id) {
         row = appendRow(id);
     refreshRow(row, *p);
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(ForeignText::isolated(p->name));
+        m_comboRemoteControl->setText(p->shownName());
     if (p->isPresenter) {
-        m_comboSwitchPresenter->setText(ForeignText::isolated(p->name));
+        m_comboSwitchPresenter->setText(p->shownName());
         if (!p->hasRemoteControl && core().remoteControlHolderId() == 0)
-            m_comboRemoteControl->setText(ForeignText::isolated(p->name));
+            m_comboRemoteControl->setText(p->shownName());
     }
     recomputeListHeight();
     updateComboAvailability();
@@ -677,22 +676,23 @@ void SessionInformationWidget::askRename(int id, const QString& initial) {
 }
 
 void SessionInformationWidget::renameParticipant(int id, const QString& name) {
+    const QString shown = PanelParticipant::named(id, name).shownName();
     if (m_remoteShownId == id)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(shown);
     QTreeWidgetItem* row = findRow(id);
     if (!row)
         return;
     std::optional<PanelParticipant> p = core().participant(id);
-    row->setText(1, ForeignText::isolated(name));
+    row->setText(1, shown);
     row->setToolTip(1, PlainText::toolTip(name));
     if (!p)
         return;
     if (p->isOrganizer || p->isPresenter)
-        m_comboSwitchPresenter->setText(ForeignText::isolated(name));
+        m_comboSwitchPresenter->setText(shown);
     if (p->isPresenter && core().remoteControlHolderId() == 0)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(shown);
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(shown);
 }
 
 void SessionInformationWidget::onDisconnect() {
@@ -702,7 +702,7 @@ void SessionInformationWidget::onDisconnect() {
     const int id = p->id;
     //: <participant> is the participant's name.
     QString text = tr("Are you sure you want to disconnect \n <participant>?");
-    text.replace(QStringLiteral("<participant>"), ForeignText::isolated(p->name));
+    text.replace(QStringLiteral("<participant>"), p->shownName());
     IPanelCore* c = &core();
     core().askYesNo(text, [c, id](bool yes) {
         if (!yes)
@@ -747,12 +747,12 @@ void SessionInformationWidget::updateRemoteControl(int participantId, bool grant
     if (granted)
         m_remoteShownId = participantId;
     else if (presenter && findRow(presenter->id))
-        m_comboRemoteControl->setText(ForeignText::isolated(presenter->name));
+        m_comboRemoteControl->setText(presenter->shownName());
     for (int r = 0; r < rowCount(); ++r)
         m_lstParticipants->topLevelItem(r)->setIcon(3, QIcon());
     if (QTreeWidgetItem* row = findRow(participantId); row && granted) {
         row->setIcon(3, m_icons[0]);
-        m_comboRemoteControl->setText(row->text(1)); // isolated already
+        m_comboRemoteControl->setText(row->text(1)); // the shown name already
     }
     m_lblImgRemoteCtrl->setPixmap(m_remotePictures[granted ? 1 : 0]);
 }
@@ -764,10 +764,6 @@ bool SessionInformationWidget::isRemoteControlGiven() const {
     return false;
 }
 
-void SessionInformationWidget::setRemoteControlText(const QString& name) {
-    m_comboRemoteControl->setText(ForeignText::isolated(name));
-}
-
 void SessionInformationWidget::clearBoxTexts() {
     m_comboSwitchPresenter->setText(QString());
     m_comboRemoteControl->setText(QString());
@@ -777,7 +773,7 @@ void SessionInformationWidget::resetPresenterCombo() {
     m_comboSwitchPresenter->setText(QString());
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
+            m_comboSwitchPresenter->setText(p.shownName());
             return;
         }
 }
@@ -835,7 +831,7 @@ void SessionInformationWidget::populateSwitchPresenterCombo() {
     fillBox(m_comboSwitchPresenter, m_switchMenu, QStringLiteral(":/images/decoration/presenter.png"));
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
+            m_comboSwitchPresenter->setText(p.shownName());
             break;
         }
 }
@@ -848,11 +844,11 @@ void SessionInformationWidget::populateRemoteControlCombo() {
         if (!findRow(p.id))
             continue;
         if (p.hasRemoteControl)
-            holder = p.name;
+            holder = p.shownName();
         if (p.isPresenter)
-            presenter = p.name;
+            presenter = p.shownName();
     }
-    m_comboRemoteControl->setText(ForeignText::isolated(!holder.isEmpty() ? holder : presenter));
+    m_comboRemoteControl->setText(!holder.isEmpty() ? holder : presenter);
 }
 
 void SessionInformationWidget::updateComboAvailability() {

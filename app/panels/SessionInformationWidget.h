@@ -102,7 +102,6 @@ public:
     void updateRemoteControl(int participantId, bool granted);
     void resetPresenterCombo();
     bool isRemoteControlGiven() const;
-    void setRemoteControlText(const QString& name);
     void clearBoxTexts();
 
     // The two boxes.

@@ -583,11 +583,11 @@ TrayManager::Look TrayManager::look() const {
         icon = QStringLiteral(":/images/tray/ti_viewer.png");
         QString presenterName;
         if (std::optional<PanelParticipant> presenter = m_core.participant(m_core.presenterId()))
-            presenterName = presenter->name;
+            presenterName = presenter->shownName();
         tip = tr("Presenter Name: <presenter_name>\nYour Name: <screen_name>\nSession ID: <session_id>");
         tip.replace(QStringLiteral("<session_id>"), sessionId);
-        tip.replace(QStringLiteral("<screen_name>"), ForeignText::isolated(m_core.screenName()));
-        tip.replace(QStringLiteral("<presenter_name>"), ForeignText::isolated(presenterName));
+        tip.replace(QStringLiteral("<screen_name>"), ForeignText::embedded(m_core.screenName()));
+        tip.replace(QStringLiteral("<presenter_name>"), presenterName);
     } else if (m_core.isPresenter() && connecting()) {
         icon = QStringLiteral(":/images/tray/ti_connecting.png");
         blink = icon;
@@ -614,7 +614,7 @@ TrayManager::Look TrayManager::look() const {
             if (std::optional<PanelParticipant> p = m_core.participant(holder)) {
                 tip = tr("Remote keyboard and mouse control by <viewer_name>.\nPress Ctrl + F12 to regain keyboard "
                          "and mouse control.");
-                tip.replace(QStringLiteral("<viewer_name>"), ForeignText::isolated(p->name));
+                tip.replace(QStringLiteral("<viewer_name>"), p->shownName());
             }
         }
         if (m_core.presenterSwitchPending()) {

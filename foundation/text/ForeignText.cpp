@@ -47,9 +47,9 @@ Qt::LayoutDirection ForeignText::interfaceDirection() {
                : Qt::LeftToRight;
 }
 
-QString ForeignText::isolated(const QString& text) { return isolated(text, interfaceDirection()); }
+QString ForeignText::embedded(const QString& text) { return embedded(text, interfaceDirection()); }
 
-QString ForeignText::isolated(const QString& text, Qt::LayoutDirection sentence) {
+QString ForeignText::embedded(const QString& text, Qt::LayoutDirection sentence) {
     // The text's own controls go first: a stray pop would end the embedding early.
     const QString own = withoutBidiControls(text);
     if (own.isEmpty())

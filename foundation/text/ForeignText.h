@@ -6,7 +6,7 @@
 // written as their percent escapes in a web address, so that what a user reads is what the
 // text is. Cuts never split a surrogate pair.
 //
-// Pure functions, any thread, except that isolated(text) reads the interface's direction.
+// Pure functions, any thread, except that embedded(text) reads the interface's direction.
 // Nothing is thrown.
 
 #include <QString>
@@ -39,12 +39,19 @@ public:
     // line to the right ("wants to transfer 3 files to your computer. سارا"). Controls of
     // its own are removed first; an empty text stays empty.
     //
+    // An embedding, not an isolate (U+2066-U+2069): the common interface fonts lack the
+    // isolates, and a line holding one takes the taller fallback font's line height.
+    //
+    // A participant's name in the panels is shown through PanelParticipant::shownName, which
+    // applies this; the program calls it by hand only for names that come as bare text (a
+    // chat line's sender, an offer's sender, a notice's name).
+    //
     // Without a sentence direction the interface's is taken: the application's layout
     // direction where it is a GUI application, else the one the installed translation gives
     // ("RTL" for "QT_LAYOUT_DIRECTION"). Read on the caller's thread; the user interface's.
-    static QString isolated(const QString& text);
-    static QString isolated(const QString& text, Qt::LayoutDirection sentence);
-    // The interface's direction as isolated(text) takes it.
+    static QString embedded(const QString& text);
+    static QString embedded(const QString& text, Qt::LayoutDirection sentence);
+    // The interface's direction as embedded(text) takes it.
     static Qt::LayoutDirection interfaceDirection();
     // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
     static QString shown(QString text, int maxUnits);

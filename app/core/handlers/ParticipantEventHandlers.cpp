@@ -33,9 +33,9 @@ ModuleSender ParticipantEventHandlers::messages() const { return ModuleSender(m_
 
 namespace {
 
-// The name stands isolated from the text's direction (a Latin name in an Arabic notice).
+// The name stands embedded in its own direction (a Latin name in an Arabic notice).
 QString withName(QString result, const char* token, const QString& name) {
-    result.replace(QString::fromLatin1(token), ForeignText::isolated(name));
+    result.replace(QString::fromLatin1(token), ForeignText::embedded(name));
     return result;
 }
 

@@ -36,7 +36,13 @@ public:
     IPromptSink& promptSink() override { return *this; }
     void showInformation(QWidget*, const QString&) override {}
 
-    const ParticipantList* participantList() const override { return &m_jux.participantList(); }
+    QList<PanelParticipant> participants() const override {
+        QList<PanelParticipant> out;
+        const ParticipantList& list = m_jux.participantList();
+        for (int i = 0; i < list.count(); ++i)
+            out.append(PanelParticipant::of(*list.at(i)));
+        return out;
+    }
     int ownParticipantId() const override { return m_jux.sessionDriver().ownPartyId(); }
     bool isPresenter() const override { return m_jux.isPresenter(); }
     bool isViewer() const override { return m_jux.isViewer(); }

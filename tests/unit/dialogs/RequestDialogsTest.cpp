@@ -268,7 +268,7 @@ TEST(RemoteControlRequestDialog, NameIsShownAsTyped) {
     dialog.show();
     EXPECT_EQ(dialog.questionLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog.questionLabel()->text(),
-              "Do you want to give keyboard and mouse control to " + ForeignText::isolated("<b>Boss</b>") + "?");
+              "Do you want to give keyboard and mouse control to " + ForeignText::embedded("<b>Boss</b>") + "?");
     EXPECT_EQ(dialog.height(), 139);
     EXPECT_GE(dialog.width(), 338) << "wider only when the font needs it";
     dialog.yesButton()->click();
@@ -287,7 +287,7 @@ TEST(RemoteControlRequestDialog, TheQuestionIsOneSentenceThatGrowsTheDialog) {
     {
         ScopedTranslator scoped(japanese);
         EXPECT_EQ(dialog.questionLabel()->text(),
-                  ForeignText::isolated("Ann") + QStringLiteral(" さんにキーボードとマウスの操作を許可しますか？"));
+                  ForeignText::embedded("Ann") + QStringLiteral(" さんにキーボードとマウスの操作を許可しますか？"));
     }
 
     const QString longName = QStringLiteral("Ann Marie Catherine Elisabeth of the Northern Regional Sales Office");
@@ -335,7 +335,7 @@ TEST(RemoteControlRequestDialog, LongYesTextWidensButtonHintAndDialogAlike) {
         EXPECT_EQ(dialog.cancelButton()->width(), 75);
         EXPECT_EQ(dialog.width(), 338 + extra);
         EXPECT_EQ(dialog.questionLabel()->text(),
-                  "Do you want to give keyboard and mouse control to " + ForeignText::isolated("Ann") + "?");
+                  "Do you want to give keyboard and mouse control to " + ForeignText::embedded("Ann") + "?");
     }
     // Back to the source language: measured again from the form's sizes.
     EXPECT_EQ(dialog.yesButton()->width(), 171 + english);

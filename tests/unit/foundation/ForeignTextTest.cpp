@@ -52,7 +52,7 @@ TEST(ForeignTextTest, ANameIsEmbeddedInTheDirectionOfItsFirstLetter) {
     };
     ASSERT_EQ(ForeignText::interfaceDirection(), Qt::LeftToRight);
     for (const Case& c : cases)
-        EXPECT_EQ(ForeignText::isolated(c.name), c.shown) << c.what;
+        EXPECT_EQ(ForeignText::embedded(c.name), c.shown) << c.what;
 }
 
 // A name at the start of a sentence does not decide the sentence's direction: the sentence
@@ -72,7 +72,7 @@ TEST(ForeignTextTest, ANameAtTheStartKeepsTheSentencesDirection) {
          QString::fromUtf8(" می‌خواهد 3 فایل را به رایانه شما انتقال دهد.")},
     };
     for (const auto& c : cases) {
-        const QString sentence = ForeignText::isolated(c.name, c.sentence) + c.rest;
+        const QString sentence = ForeignText::embedded(c.name, c.sentence) + c.rest;
         EXPECT_EQ(sentence.isRightToLeft(), c.sentence == Qt::RightToLeft) << c.what;
         EXPECT_EQ(ForeignText::withoutBidiControls(sentence), c.name + c.rest) << c.what;
     }

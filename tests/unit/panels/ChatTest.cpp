@@ -159,7 +159,7 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
 
     // Markup in sender and text is shown as written; a colour that is not #rrggbb is not
     // used; a line stays one line of the pane whatever breaks it holds. The sender stands
-    // isolated (its names keep their order; the line reads in the direction of its text).
+    // embedded (its names keep their order; the line reads in the direction of its text).
     ChatRig rig;
     rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
     rig.w->appendMessage(QStringLiteral("red;background:url(x)"), QStringLiteral("[A]"),
@@ -266,7 +266,7 @@ TEST(Chat, RecipientRowsFollowParticipants) {
     rig.panel->onParticipantAdded(5);
     EXPECT_EQ(box->listWidget()->count(), 4);
     rig.w->renameParticipant(5, QStringLiteral("<b>Eva</b>"));
-    EXPECT_EQ(box->listWidget()->item(3)->text(), ForeignText::isolated("<b>Eva</b>"));
+    EXPECT_EQ(box->listWidget()->item(3)->text(), ForeignText::embedded("<b>Eva</b>"));
     rig.panel->onParticipantRemoved(2);
     EXPECT_EQ(box->listWidget()->count(), 3);
     EXPECT_EQ(box->itemData(1).toInt(), 3);

@@ -55,7 +55,12 @@ public:
         return p;
     }
 
-    const ParticipantList* participantList() const override { return &people; }
+    QList<PanelParticipant> participants() const override {
+        QList<PanelParticipant> out;
+        for (int i = 0; i < people.count(); ++i)
+            out.append(PanelParticipant::of(*people.at(i)));
+        return out;
+    }
     int ownParticipantId() const override { return ownId; }
     bool isPresenter() const override { return presenter; }
     bool isViewer() const override { return viewer; }

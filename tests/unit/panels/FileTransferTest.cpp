@@ -188,7 +188,7 @@ TEST_F(FileTransferTest, RowsPerParticipantFromWorkerReports) {
     EXPECT_EQ(window->windowHeight(), windowHeight + 90);
     QTreeWidgetItem* bob = w->transferRow(2);
     QTreeWidgetItem* cid = w->transferRow(3);
-    EXPECT_EQ(bob->text(0), "\u200E\u202ABob\u202C\u200E"); // isolated from the list's direction
+    EXPECT_EQ(bob->text(0), "\u200E\u202ABob\u202C\u200E"); // embedded, between marks of the list's direction
     EXPECT_EQ(w->transferRow(4)->text(0), "\u200E\u202ABob\u202C\u200E");
     EXPECT_TRUE(bob->data(0, Sending).toBool());
     EXPECT_TRUE(bob->data(0, Receiving).toBool());

@@ -231,7 +231,7 @@ TEST(ParticipantList, RenameAsksAgainOnEmptyCutsAndShowsMarkupAsText) {
     rig.core.textAnswers[1](true, longName);
     ASSERT_EQ(rig.core.renames.size(), 1);
     EXPECT_EQ(rig.core.renames[0].second, longName.left(25));
-    EXPECT_EQ(w->findRow(2)->text(1), ForeignText::isolated(longName.left(25)));
+    EXPECT_EQ(w->findRow(2)->text(1), ForeignText::embedded(longName.left(25)));
     EXPECT_EQ(w->findRow(2)->toolTip(1),
               QStringLiteral("<qt>&lt;b&gt;Bo, b&lt;/b&gt;") + QString(13, 'x') + QStringLiteral("</qt>"));
 
@@ -270,7 +270,7 @@ TEST(ParticipantList, DisconnectAsksWithThePlainNameAndRefusesPresenterAndOrgani
     w->tree()->setCurrentItem(w->findRow(2));
     w->onDisconnect();
     ASSERT_EQ(rig.core.questions.size(), 1);
-    EXPECT_TRUE(rig.core.questions[0].contains(ForeignText::isolated(QStringLiteral("<i>Bob</i>")) + u'?'));
+    EXPECT_TRUE(rig.core.questions[0].contains(ForeignText::embedded(QStringLiteral("<i>Bob</i>")) + u'?'));
     rig.core.answers[0](true);
     EXPECT_EQ(rig.core.disconnects, (QList<int>{2}));
 }
@@ -333,11 +333,11 @@ TEST(ParticipantList, RemoteControlIconsAndPictures) {
     w->updateRemoteControl(5, true);
     EXPECT_TRUE(w->findRow(6)->icon(3).isNull());
     EXPECT_FALSE(w->findRow(5)->icon(3).isNull());
-    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Eve"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::embedded("Eve"));
     EXPECT_EQ(w->remoteShownId(), 5);
     w->updateRemoteControl(5, false);
     EXPECT_TRUE(w->findRow(5)->icon(3).isNull());
-    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Ann"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::embedded("Ann"));
 }
 
 TEST(ParticipantList, BoxesAreForPresenterOrOrganizerWithTwoParticipants) {
@@ -349,7 +349,7 @@ TEST(ParticipantList, BoxesAreForPresenterOrOrganizerWithTwoParticipants) {
     rig.core.add(2, QStringLiteral("Bob"));
     rig.panel->onParticipantAdded(2);
     EXPECT_TRUE(w->switchPresenterBox()->isEnabled());
-    EXPECT_EQ(w->switchPresenterBox()->shownText(), ForeignText::isolated("Ann"));
+    EXPECT_EQ(w->switchPresenterBox()->shownText(), ForeignText::embedded("Ann"));
     rig.core.presenter = false;
     rig.core.viewer = true;
     rig.panel->onSessionStateChanged();
@@ -368,7 +368,7 @@ TEST(ParticipantList, BoxRowsActOnTheParticipantIdNotThePlace) {
     w->populateRemoteControlCombo();
     QListWidget* rows = w->remoteControlBox()->listWidget();
     ASSERT_EQ(rows->count(), 2);
-    EXPECT_EQ(rows->item(0)->text(), ForeignText::isolated("Bob"));
+    EXPECT_EQ(rows->item(0)->text(), ForeignText::embedded("Bob"));
     rig.core.removeId(2); // Bob leaves; Cy moves to his place in the list
     w->onComboRemoteControlItemClicked(rows->item(0));
     EXPECT_TRUE(rig.core.calls.isEmpty());

@@ -116,7 +116,7 @@ TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     saveGalleryPicture(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
     menu->hide();
     w->populateRemoteControlCombo();
-    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Bob"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::embedded("Bob"));
 }
 
 TEST_F(SessionGallery, TheInformationPopUpIsMadeHiddenAndShowsBesideItsButton) {

@@ -61,7 +61,7 @@ TEST(UrlPush, RecipientsAndSends) {
         PushUrlDialog dialog(nullptr, core);
         dialog.setRecipients(4);
         EXPECT_FALSE(dialog.recipients()->isEnabled());
-        EXPECT_EQ(dialog.recipients()->currentText(), ForeignText::isolated("Dee"));
+        EXPECT_EQ(dialog.recipients()->currentText(), ForeignText::embedded("Dee"));
         dialog.onBtnSend(); // empty address: nothing
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         dialog.addressEdit()->setText(QStringLiteral("x.org"));

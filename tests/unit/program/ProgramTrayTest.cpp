@@ -261,7 +261,7 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
     jux().commands().requestPresenterSwitch(2);
     ControllerEvent declined(EventType::BecomePresenterDeclined);
     jux().dispatch(declined);
-    EXPECT_EQ(ForeignText::isolated("Pat"), widget->switchPresenterBox()->shownText());
+    EXPECT_EQ(ForeignText::embedded("Pat"), widget->switchPresenterBox()->shownText());
     jux().commands().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());
 }
