@@ -3,6 +3,7 @@
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
+#include "app/panels/PanelParticipant.h"
 #include "app/panels/PanelTitle.h"
 
 #include "app/core/session/ParticipantList.h"
@@ -404,7 +405,7 @@ void HighlightToolbar::addParticipantAction(const ParticipantInfo& participant) 
     }
     // A participant's own join claims the drawing right for itself; only the presenter's
     // choice in this menu grants it, so the entry starts unchecked and nothing is sent.
-    QAction* entry = m_participantsMenu->addAction(participant.name);
+    QAction* entry = m_participantsMenu->addAction(PanelParticipant::of(participant).menuText());
     entry->setCheckable(true);
     entry->setData(participant.id);
     entry->setChecked(false);

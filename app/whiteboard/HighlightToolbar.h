@@ -7,7 +7,8 @@
 // The participants menu: "All users" (data 0) checked means everybody holds the right and
 // the individual entries are unchecked; otherwise exactly the checked entries hold it. A
 // participant who joins with the right already set gets a checked entry and is sent 'G', so
-// that the viewer learns of the right the presenter shows.
+// that the viewer learns of the right the presenter shows. An entry shows the participant's
+// name as the panels' menus do (PanelParticipant::menuText).
 //
 // GUI thread. The surface and the host must outlive the bar; the pop-ups are the bar's.
 

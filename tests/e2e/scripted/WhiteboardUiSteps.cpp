@@ -28,6 +28,7 @@
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/ViewerTextEdit.h"
 #include "app/widgets/QCustomTextEdit.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,9 @@ bool clickEntry(const UiStep& step, HighlightToolbar* bar, QAction** clicked) {
         return false;
     }
     for (QAction* action : menu->actions()) {
-        if (action->text() != step.text)
+        // An entry shows the name in its own direction, its '&' doubled.
+        if (ForeignText::withoutBidiControls(action->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) !=
+            step.text)
             continue;
         // The pointer comes to the entry first (a menu takes no release from a pointer that
         // has not moved since it opened).

@@ -392,8 +392,12 @@ TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
     // newcomer gets no right, whatever its join claims.
     ParticipantInfo nine;
     nine.id = 9;
+    nine.name = QStringLiteral("Dee & Co");
     nine.canMultiUserWhiteboard = true;
     bar->addParticipantAction(nine);
+    // Its entry shows the name as the other participant menus do: in its own direction
+    // between marks of the menu's, its '&' no mnemonic.
+    EXPECT_EQ(entry(9)->text(), QStringLiteral("\u200E\u202ADee && Co\u202C\u200E"));
     EXPECT_FALSE(bar->allUsersAction()->isChecked());
     EXPECT_TRUE(entry(7)->isChecked() && entry(8)->isChecked());
     EXPECT_FALSE(entry(9)->isChecked());

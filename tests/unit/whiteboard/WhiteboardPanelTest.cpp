@@ -15,6 +15,7 @@
 #include "app/whiteboard/WhiteboardPanel.h"
 #include "app/whiteboard/WhiteboardWidget.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -208,7 +209,7 @@ TEST(WhiteboardPanel, APresentersPanelFirstOpenedInTheSessionListsTheParticipant
     QStringList names;
     for (QAction* action : bar->participantsMenu()->actions())
         if (!action->isSeparator() && action != bar->allUsersAction())
-            names << action->text();
+            names << ForeignText::withoutBidiControls(action->text());
     EXPECT_EQ(names, QStringList{QStringLiteral("P%1").arg(kPanelViewer)});
 }
 
