@@ -620,7 +620,7 @@ TrayManager::Look TrayManager::look() const {
         if (m_core.presenterSwitchPending()) {
             blink = QStringLiteral(":/images/tray/ti_switching_presenter.png");
             tip = tr("Switching presenter to <viewer_name>.");
-            tip.replace(QStringLiteral("<viewer_name>"), m_host.switchTargetName());
+            tip.replace(QStringLiteral("<viewer_name>"), ForeignText::embedded(m_host.switchTargetName()));
         } else if (m_core.transmissionPaused()) {
             blink = icon;
         }

@@ -15,6 +15,7 @@
 #include <QMenu>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -289,6 +290,38 @@ TEST(TrayManagerTest, IconAndTooltipFollowRoleAndState) {
         EXPECT_EQ(c.tip, ForeignText::withoutBidiControls(rig.tray.toolTip()).toStdString()) << c.name;
         EXPECT_FALSE(rig.tray.toolTip().contains(QStringLiteral("s3cret"))) << c.name;
         EXPECT_FALSE(QIcon(icon.iconPath()).isNull()) << c.name;
+    }
+    // Each name stands in its own direction, between marks of the sentence's: "Cy." keeps
+    // its full stop at its end in a right-to-left sentence too.
+    struct Named {
+        const char* what;
+        std::function<void(TrayRig&)> name; // names someone "Cy."
+    };
+    const Named named[] = {
+        {"switch target",
+         [](TrayRig& r) {
+             r.core.switchPending = true;
+             r.host.switchTarget = QStringLiteral("Cy.");
+         }},
+        {"control holder",
+         [](TrayRig& r) {
+             r.core.find(2)->name = QStringLiteral("Cy.");
+             r.core.find(2)->hasRemoteControl = true;
+         }},
+        {"presenter",
+         [](TrayRig& r) {
+             r.core.find(1)->name = QStringLiteral("Cy.");
+             r.core.presenter = false;
+             r.core.viewer = true;
+         }},
+    };
+    for (const Named& c : named) {
+        TrayRig rig;
+        threeInSession(rig);
+        c.name(rig);
+        rig.tray.setAppropriateIconAndTooltip(1);
+        EXPECT_TRUE(rig.tray.toolTip().contains(QStringLiteral("\u200E\u202ACy.\u202C\u200E")))
+            << c.what << ": " << rig.tray.toolTip().toStdString();
     }
     // A name that looks like markup reaches the icon's tooltip as plain text.
     TrayRig rig;
