@@ -1,6 +1,6 @@
 # velmio_library(<name> [SOURCES <files...>] DEPS <targets...>)
 # One static library per folder; every .cpp under the folder is part of it unless SOURCES
-# names them. Headers are included project-rooted ("foundation/base/Thread.h"), but a
+# names them. Files of a vector kernel set get the set's options (VelmioKernelSets.cmake). Headers are included project-rooted ("foundation/base/Thread.h"), but a
 # library's include root holds only its own folder: build/include/<name>/<folder> is a link
 # to the sources. A target therefore sees the headers of itself and of the libraries it links,
 # nothing above them: an upward include fails to compile. With FLAT, the root exposes only
@@ -11,6 +11,7 @@ function(velmio_library name)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  velmio_kernel_set_sources(${ARG_SOURCES})
   if(ARG_FLAT)
     velmio_include_headers(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   else()
