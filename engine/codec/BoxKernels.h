@@ -4,14 +4,16 @@
 // are contiguous (stride 16), frame boxes have the frame's stride in pixels. Stateless;
 // any thread may call them.
 
+#include "foundation/pixels/KernelSets.h"
+
 #include <cstdint>
 
 namespace velmio {
 
 struct BoxKernels {
-    // The change tests, in interchangeable forms (portable, SSE2, AVX2 chosen at run time).
-    struct Compare {
-        const char* name;
+    // The kernels of one instruction set (KernelSets.h): the portable ones in BoxKernels.cpp,
+    // the others in BoxKernels<Set>.cpp.
+    struct Table {
         // True when the 16 x 16 box at pixels (row stride in pixels) equals the contiguous
         // box.
         bool (*equals)(const uint32_t* pixels, int stride, const uint32_t* stored);
@@ -27,21 +29,25 @@ struct BoxKernels {
         // 256 pixels from the packed indexes of `bits` (1..4) bits each (see packIndexes),
         // as the fields stand: a field's colour is byField[field], 16 entries.
         void (*unpackFields)(const uint8_t* packed, int bits, const uint32_t* byField, uint32_t* out);
-        // packIndexes below.
+        // packIndexes, classify, copyStreaming, placeStreaming and storeFence below.
         void (*packIndexes)(const uint8_t* indexes, int bits, uint8_t* out);
+        int (*classify)(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes);
+        void (*copyStreaming)(const uint32_t* pixels, int stride, uint32_t* stored);
+        void (*placeStreaming)(const uint32_t* stored, uint32_t* pixels, int stride);
+        void (*storeFence)();
     };
-    // The fastest form this processor runs (chosen once).
-    static const Compare& compare();
-    static const Compare& compareScalar();
-    // Null when not built for this processor or not supported by it.
-    static const Compare* compareSse2();
-    static const Compare* compareAvx2();
+    static const KernelFamily<Table>& family();
+    // The table to use (chosen once).
+    static const Table& kernels() {
+        static const Table& chosen = *family().chosen().table;
+        return chosen;
+    }
 
     static bool equals(const uint32_t* pixels, int stride, const uint32_t* stored) {
-        return compare().equals(pixels, stride, stored);
+        return kernels().equals(pixels, stride, stored);
     }
     static bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
-        return compare().isUniform(pixels, stride, colour);
+        return kernels().isUniform(pixels, stride, colour);
     }
     // True when all 256 contiguous pixels equal colour.
     static bool isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
@@ -49,13 +55,17 @@ struct BoxKernels {
     static void copy(const uint32_t* pixels, int stride, uint32_t* stored);
     // The same past the caches (stored 16-byte aligned): for a store of many boxes that is
     // read again only by the next frame. Call storeFence before another thread reads it.
-    static void copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored);
+    static void copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored) {
+        kernels().copyStreaming(pixels, stride, stored);
+    }
     // The reverse, past the caches: a contiguous box into a picture with a row stride (for a
     // picture too large to stay in the caches, whose rows would otherwise each be read in
     // before being overwritten). Streamed when every row of the destination is 16-byte
     // aligned, else copied. Call storeFence before another thread reads it.
-    static void placeStreaming(const uint32_t* stored, uint32_t* pixels, int stride);
-    static void storeFence();
+    static void placeStreaming(const uint32_t* stored, uint32_t* pixels, int stride) {
+        kernels().placeStreaming(stored, pixels, stride);
+    }
+    static void storeFence() { kernels().storeFence(); }
     static void fill(uint32_t* box, uint32_t colour);
 
     // Distinct colours of a contiguous box in order of first appearance (whole 32-bit
@@ -66,14 +76,18 @@ struct BoxKernels {
         return classify(box, 16, palette, indexes);
     }
     // The same for a box with a row stride (in pixels), read where it lies.
-    static int classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes);
+    static int classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes) {
+        return kernels().classify(pixels, stride, palette, indexes);
+    }
 
     // Box type of a colour count: 1 -> 1, 2 -> 2, 3-4 -> 3, 5-8 -> 4, 9-16 -> 5, 17 -> 6.
     static int typeOfColourCount(int count);
 
     // Packs 256 indexes of `bits` (1..4) bits each: bytes are filled from bit 0 upward, each
     // index most significant bit first. Writes 32 * bits bytes.
-    static void packIndexes(const uint8_t* indexes, int bits, uint8_t* out);
+    static void packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
+        kernels().packIndexes(indexes, bits, out);
+    }
     // The reverse: 256 pixels from packed indexes and a palette of 1 << bits colours.
     static void unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out);
 };

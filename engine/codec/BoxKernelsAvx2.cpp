@@ -1,9 +1,10 @@
-// The AVX2 form of the box change tests and colour count. This file is built with -mavx2; nothing here runs
-// before BoxKernels::compareAvx2() has checked the processor.
+// The AVX2 set of BoxKernels: the change tests, the colour count and indexes, and index
+// packing; classification and the streamed copies are the SSE2 set's. Built with the AVX2
+// set's options; nothing here runs before KernelSets has checked the processor.
 
 #include "engine/codec/BoxKernels.h"
 
-#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
+#ifdef VELMIO_KERNEL_SET_ENABLED
 #include <immintrin.h>
 
 #include <cstring>
@@ -222,12 +223,29 @@ void packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
     }
 }
 
+const BoxKernels::Table table = {
+    .equals = equals,
+    .isUniform = isUniform,
+    .countColours = countColours,
+    .indexColours = indexColours,
+    .unpackFields = unpackFields,
+    .packIndexes = packIndexes,
+    .classify = nullptr,
+    .copyStreaming = nullptr,
+    .placeStreaming = nullptr,
+    .storeFence = nullptr,
+};
+
 } // namespace
 
-extern const BoxKernels::Compare boxCompareAvx2;
-const BoxKernels::Compare boxCompareAvx2 = {"avx2",       equals,       isUniform,  countColours,
-                                            indexColours, unpackFields, packIndexes};
+extern const BoxKernels::Table* const boxKernelsAvx2 = &table;
 
+} // namespace velmio
+
+#else
+
+namespace velmio {
+extern const BoxKernels::Table* const boxKernelsAvx2 = nullptr;
 } // namespace velmio
 
 #endif

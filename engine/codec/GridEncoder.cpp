@@ -398,13 +398,13 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     bool same = false;
     switch (state) {
     case cellPixels:
-        same = m_compare.equals(pixels, stride, stored);
+        same = m_kernels.equals(pixels, stride, stored);
         break;
     case cellEmpty:
-        same = m_compare.isUniform(pixels, stride, emptyCellColour);
+        same = m_kernels.isUniform(pixels, stride, emptyCellColour);
         break;
     case cellUniform:
-        same = m_compare.isUniform(pixels, stride, m_cellColour[cell]);
+        same = m_kernels.isUniform(pixels, stride, m_cellColour[cell]);
         break;
     default:
         break;
@@ -425,7 +425,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     // the store never claims it.
     try {
         uint32_t palette[16];
-        int colours = m_compare.countColours(pixels, stride, palette);
+        int colours = m_kernels.countColours(pixels, stride, palette);
         if (colours == 1) {
             uint32_t first = pixels[0];
             state = cellUniform;
@@ -437,7 +437,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         if (type == BoxStream::jpeg) {
             lists[6].add({index, cell, inFrame ? 1u : 0u});
             if (inFrame)
-                BoxKernels::copyStreaming(pixels, stride, stored);
+                m_kernels.copyStreaming(pixels, stride, stored);
             else
                 BoxKernels::copy(pixels, stride, stored);
             state = cellPixels;
@@ -445,7 +445,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         }
         // Only a palette box needs every pixel's index.
         alignas(16) uint8_t indexes[BoxStream::boxPixels];
-        m_compare.indexColours(pixels, stride, palette, colours, indexes);
+        m_kernels.indexColours(pixels, stride, palette, colours, indexes);
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;
@@ -454,9 +454,9 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         paletteData.setCount(offset + size);
         uint8_t* data = paletteData.data + offset;
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
-        BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
+        m_kernels.packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
         lists[type].add({index, cell, static_cast<uint32_t>(offset)});
-        BoxKernels::copyStreaming(pixels, stride, stored);
+        m_kernels.copyStreaming(pixels, stride, stored);
         state = cellPixels;
     } catch (const Exception&) {
         state = cellUnsent;

@@ -238,7 +238,7 @@ private:
     int m_progressStep = 16384;
     int m_progressReported = 0; // final bytes of the frame reported so far
 
-    const BoxKernels::Compare& m_compare = BoxKernels::compare();
+    const BoxKernels::Table& m_kernels = BoxKernels::kernels();
     JPEGEncoder m_jpeg;
     IBandRunner* m_runner = nullptr;
     int m_bandCount = 1;

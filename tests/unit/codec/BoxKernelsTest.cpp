@@ -12,17 +12,13 @@ using namespace velmio;
 
 // Every form of the change tests notices a difference in any one pixel (or bit) of a box.
 TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
-    std::vector<const BoxKernels::Compare*> forms = {&BoxKernels::compareScalar()};
-    for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()})
-        if (form)
-            forms.push_back(form);
     const int stride = 37;
     test::SeededRandom random(5);
     std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16), stored(256);
     for (int i = 0; i < 256; ++i)
         stored[static_cast<size_t>(i)] = random.next();
-    for (const BoxKernels::Compare* form : forms) {
-        SCOPED_TRACE(form->name);
+    for (const auto& [set, name, form] : BoxKernels::family().running()) {
+        SCOPED_TRACE(name);
         for (int row = 0; row < 16; ++row)
             for (int col = 0; col < 16; ++col)
                 frame[static_cast<size_t>(row * stride + col)] = stored[static_cast<size_t>(row * 16 + col)];
@@ -46,10 +42,6 @@ TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
 // Every form counts the colours of a box as classify does, palette order included, stops
 // at the seventeenth, and gives a palette box the indexes classify gives.
 TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
-    std::vector<const BoxKernels::Compare*> forms = {&BoxKernels::compareScalar()};
-    for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()})
-        if (form)
-            forms.push_back(form);
     const int stride = 21;
     test::SeededRandom random(12);
     std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16);
@@ -69,14 +61,22 @@ TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
         uint8_t indexes[256];
         for (int i = 0; i < 256; ++i)
             box[i] = frame[static_cast<size_t>(i / 16 * stride + i % 16)];
-        int expected = BoxKernels::classify(box, expectedPalette, indexes);
-        for (const BoxKernels::Compare* form : forms) {
-            SCOPED_TRACE(form->name);
+        int expected = BoxKernels::family().table(KernelSet::Portable)->classify(box, 16, expectedPalette, indexes);
+        for (const auto& [set, name, form] : BoxKernels::family().running()) {
+            SCOPED_TRACE(name);
             uint32_t palette[16];
             int count = form->countColours(frame.data(), stride, palette);
             ASSERT_EQ(count, expected) << round;
             for (int i = 0; i < (count <= 16 ? count : 0); ++i)
                 ASSERT_EQ(palette[i], expectedPalette[i]) << round;
+            // classify where the box lies: the same count, palette and indexes.
+            uint32_t classified[16];
+            uint8_t classifiedIndexes[256];
+            ASSERT_EQ(form->classify(frame.data(), stride, classified, classifiedIndexes), expected) << round;
+            for (int i = 0; i < (count <= 16 ? count : 0); ++i)
+                ASSERT_EQ(classified[i], expectedPalette[i]) << round;
+            if (count > 1 && count <= 16)
+                ASSERT_EQ(0, std::memcmp(classifiedIndexes, indexes, 256)) << round;
             if (count < 2 || count > 16)
                 continue;
             uint8_t got[256];
@@ -116,11 +116,9 @@ TEST(BoxKernels, EveryFormPacksIndexesAlike) {
             for (uint8_t& v : indexes)
                 v = static_cast<uint8_t>(random.below(1 << bits));
             uint8_t expected[128];
-            BoxKernels::compareScalar().packIndexes(indexes, bits, expected);
-            for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()}) {
-                if (!form)
-                    continue;
-                SCOPED_TRACE(form->name);
+            BoxKernels::family().table(KernelSet::Portable)->packIndexes(indexes, bits, expected);
+            for (const auto& [set, name, form] : BoxKernels::family().running()) {
+                SCOPED_TRACE(name);
                 uint8_t got[129];
                 std::memset(got, 0xEE, sizeof got);
                 form->packIndexes(indexes, bits, got);
@@ -143,14 +141,12 @@ TEST(BoxKernels, EveryFormUnpacksIndexesAlike) {
         for (uint8_t& b : packed)
             b = static_cast<uint8_t>(random.next());
         uint32_t expected[256];
-        BoxKernels::compareScalar().unpackFields(packed, bits, byField, expected);
-        for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()}) {
-            if (!form)
-                continue;
+        BoxKernels::family().table(KernelSet::Portable)->unpackFields(packed, bits, byField, expected);
+        for (const auto& [set, name, form] : BoxKernels::family().running()) {
             uint32_t out[256];
             form->unpackFields(packed, bits, byField, out);
             for (int i = 0; i < 256; ++i)
-                ASSERT_EQ(out[i], expected[i]) << form->name << " " << bits << " " << i;
+                ASSERT_EQ(out[i], expected[i]) << name << " " << bits << " " << i;
         }
     }
 }
@@ -180,31 +176,33 @@ TEST(BoxKernels, ClassifyStopsAtTheSeventeenthColour) {
 namespace velmio {
 namespace {
 
-// The streamed copies move every pixel where a plain copy would, at every alignment of the
-// strided side (streamed when its rows are 16-byte aligned, copied otherwise), and touch
-// nothing around the box.
+// Every set's streamed copies move every pixel where a plain copy would, at every alignment
+// of the strided side (streamed when its rows are 16-byte aligned, copied otherwise), and
+// touch nothing around the box.
 TEST(BoxKernels, StreamedCopiesMatchThePlainCopy) {
     constexpr int Stride = 64 + 3;
     std::vector<uint32_t> box(256), picture(static_cast<size_t>(Stride) * 20 + 8);
     for (int i = 0; i < 256; ++i)
         box[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-    for (int stride : {64, Stride}) {
-        for (int offset = 0; offset < 4; ++offset) {
-            SCOPED_TRACE(testing::Message() << "stride " << stride << ", offset " << offset);
-            std::fill(picture.begin(), picture.end(), 0x12345678u);
-            uint32_t* at = picture.data() + stride + offset;
-            BoxKernels::placeStreaming(box.data(), at, stride);
-            BoxKernels::storeFence();
-            for (size_t i = 0; i < picture.size(); ++i) {
-                const int64_t rel = static_cast<int64_t>(i) - stride - offset;
-                const int64_t row = rel >= 0 ? rel / stride : -1, col = rel >= 0 ? rel % stride : -1;
-                const bool inside = row >= 0 && row < 16 && col < 16;
-                ASSERT_EQ(picture[i], inside ? box[row * 16 + col] : 0x12345678u) << i;
+    for (const auto& [set, name, form] : BoxKernels::family().running()) {
+        for (int stride : {64, Stride}) {
+            for (int offset = 0; offset < 4; ++offset) {
+                SCOPED_TRACE(testing::Message() << name << ", stride " << stride << ", offset " << offset);
+                std::fill(picture.begin(), picture.end(), 0x12345678u);
+                uint32_t* at = picture.data() + stride + offset;
+                form->placeStreaming(box.data(), at, stride);
+                form->storeFence();
+                for (size_t i = 0; i < picture.size(); ++i) {
+                    const int64_t rel = static_cast<int64_t>(i) - stride - offset;
+                    const int64_t row = rel >= 0 ? rel / stride : -1, col = rel >= 0 ? rel % stride : -1;
+                    const bool inside = row >= 0 && row < 16 && col < 16;
+                    ASSERT_EQ(picture[i], inside ? box[row * 16 + col] : 0x12345678u) << i;
+                }
+                alignas(16) uint32_t back[256];
+                form->copyStreaming(at, stride, back);
+                form->storeFence();
+                ASSERT_TRUE(std::equal(box.begin(), box.end(), back));
             }
-            alignas(16) uint32_t back[256];
-            BoxKernels::copyStreaming(at, stride, back);
-            BoxKernels::storeFence();
-            ASSERT_TRUE(std::equal(box.begin(), box.end(), back));
         }
     }
 }
