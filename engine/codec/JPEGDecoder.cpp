@@ -94,7 +94,7 @@ const JpegDecodeTables& JpegDecodeTables::get() {
 
 JPEGDecoder::JPEGDecoder() {
     JpegDecodeTables::get();
-    JpegKernels::best();
+    JpegKernels::kernels();
 }
 
 void JPEGDecoder::setQuality(int quality, int width, int height) {
@@ -134,7 +134,7 @@ void JPEGDecoder::decodeTo(const uint8_t* data, int length, uint32_t* out, int s
         throw DecoderException();
     if (!data || length < 0)
         length = 0;
-    JpegKernels::best().decodeScan(data, length, m_dequant[0], m_dequant[1], m_width, m_height, out, stride);
+    JpegKernels::kernels().decodeScan(data, length, m_dequant[0], m_dequant[1], m_width, m_height, out, stride);
 }
 
 } // namespace velmio

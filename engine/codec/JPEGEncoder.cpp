@@ -64,7 +64,7 @@ const JpegScanTables& JpegScanTables::get() {
 
 JPEGEncoder::JPEGEncoder() {
     JpegScanTables::get();
-    JpegKernels::best();
+    JpegKernels::kernels();
     setScale(26);
 }
 
@@ -118,8 +118,8 @@ int JPEGEncoder::encodeAppend(const uint32_t* pixels, int stride, ByteArray& out
 }
 
 int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destination) {
-    uint8_t* end = JpegKernels::best().encodeScan(pixels, stride, m_width, m_height, m_divisors[0], m_divisors[1],
-                                                  destination);
+    uint8_t* end = JpegKernels::kernels().encodeScan(pixels, stride, m_width, m_height, m_divisors[0], m_divisors[1],
+                                                     destination);
     return static_cast<int>(end - destination);
 }
 

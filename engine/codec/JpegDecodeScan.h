@@ -16,6 +16,7 @@
 //     JpegKernels' inverseDct and yccToRgb make them (a block without AC coefficients is its
 //     DC value descaled everywhere, which is what the transform gives too).
 
+#include "engine/codec/JpegKernels.h"
 #include "engine/codec/JpegTables.h"
 
 #include "foundation/base/Exception.h"
@@ -334,6 +335,26 @@ void decodeScan(const uint8_t* data, int length, const float* luminance, const f
 }
 
 #undef VELMIO_JPEG_INLINE
+
+// A K for a set that converts one MCU at a time through its block kernels (those of
+// JpegKernels::Table).
+template <void (*inverseDct)(const int16_t*, const float*, uint8_t*),
+          void (*yccToRgb)(const uint8_t*, const uint8_t*, const uint8_t*, uint32_t*, int)>
+struct BlockMcu {
+    static constexpr int Mcus = 1;
+    static void pixels(const int16_t (*coefficients)[64], const bool* ac, int, const float* luminance,
+                       const float* chrominance, uint32_t* out, int stride) {
+        alignas(16) uint8_t samples[3][64];
+        for (int c = 0; c < 3; ++c) {
+            const float* dequant = c == 0 ? luminance : chrominance;
+            if (ac[c])
+                inverseDct(coefficients[c], dequant, samples[c]);
+            else
+                std::memset(samples[c], JpegKernels::descale(coefficients[c][0] * dequant[0]), 64);
+        }
+        yccToRgb(samples[0], samples[1], samples[2], out, stride);
+    }
+};
 
 } // namespace jpegdecode
 

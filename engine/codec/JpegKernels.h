@@ -3,20 +3,20 @@
 // AAN forward and inverse DCT, quantisation) and the whole scans built on it, in
 // interchangeable sets.
 //
-// The scalar set is portable; the SSE2 set serves every x86-64 processor, the AVX2 set
-// those that have AVX2 and the AVX-512 set (the AVX2 set with scans that transform two
-// blocks at once) those that have AVX-512 F, BW, DQ and VL (chosen at run time). All sets
-// perform the same single-precision operations in the same order, so they give identical
-// results: the same bytes when coding, the same pixels when decoding; the tests compare
-// them. Stateless; any thread may call them.
+// One table per instruction set (KernelSets.h): the portable one in JpegKernels.cpp, the
+// others in JpegKernels<Set>.cpp; the AVX-512 set is the AVX2 set with scans that transform
+// two blocks at once. All sets perform the same single-precision operations in the same
+// order, so they give identical results: the same bytes when coding, the same pixels when
+// decoding; the tests compare them. Stateless; any thread may call them.
+
+#include "foundation/pixels/KernelSets.h"
 
 #include <cstdint>
 
 namespace velmio {
 
 struct JpegKernels {
-    struct Set {
-        const char* name;
+    struct Table {
         // Converts an 8x8 block of 0x..RRGGBB pixels (stride in pixels) to level-shifted Y
         // and to Cb and Cr samples (16.16 fixed-point BT.601 weights, rounded), as floats.
         void (*rgbToYcc)(const uint32_t* pixels, int stride, float* y, float* cb, float* cr);
@@ -48,13 +48,12 @@ struct JpegKernels {
                            int height, uint32_t* out, int stride);
     };
 
-    // The fastest set this processor runs (chosen once).
-    static const Set& best();
-    static const Set& scalar();
-    // Null when not built for this processor or not supported by it.
-    static const Set* sse2();
-    static const Set* avx2();
-    static const Set* avx512();
+    static const KernelFamily<Table>& family();
+    // The table to use (chosen once).
+    static const Table& kernels() {
+        static const Table& chosen = *family().chosen().table;
+        return chosen;
+    }
 
     // The colour offsets of the decoder for one (Cb, Cr) pair: red 1.402 (Cr - 128), green
     // -0.34414 (Cb - 128) - 0.71414 (Cr - 128), blue 1.772 (Cb - 128), each in 16.16 fixed

@@ -1,6 +1,6 @@
-// The AVX2 set of JpegKernels. This file is built with -mavx2 (no FMA, so every operation
-// rounds as in the other sets) and BMI1/BMI2 for the scan; nothing here runs before JpegKernels::avx2() has checked
-// the processor.
+// The AVX2 set of JpegKernels, built with the AVX2 set's options (AVX2 without FMA, so every
+// operation rounds as in the other sets, and BMI1/BMI2 for the scan); nothing here runs
+// before KernelSets has checked the processor.
 
 #include "engine/codec/JpegKernels.h"
 
@@ -8,7 +8,7 @@
 #include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
-#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
+#ifdef VELMIO_KERNEL_SET_ENABLED
 #include <immintrin.h>
 
 namespace velmio {
@@ -364,20 +364,43 @@ struct Avx2Block {
                              int16_t* out) {
         velmio::forwardBlock(pixels, stride, luminance, chrominance, out);
     }
+    // Bit k set when coefficient k of the zigzag sequence is non-zero. packs works within
+    // 128-bit halves: the bytes of each mask are rows 0, 2, 1, 3 (and 4, 6, 5, 7).
+    static uint64_t nonZeroMask(const int16_t* natural, const uint64_t (*table)[256]) {
+        const __m256i zero = _mm256_setzero_si256();
+        uint64_t mask = 0;
+        for (int i = 0; i < 2; ++i) {
+            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i));
+            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i + 16));
+            __m256i zeros = _mm256_packs_epi16(_mm256_cmpeq_epi16(a, zero), _mm256_cmpeq_epi16(b, zero));
+            unsigned rows = ~static_cast<unsigned>(_mm256_movemask_epi8(zeros));
+            mask |= table[4 * i][rows & 0xFF] | table[4 * i + 2][(rows >> 8) & 0xFF] |
+                    table[4 * i + 1][(rows >> 16) & 0xFF] | table[4 * i + 3][rows >> 24];
+        }
+        return mask;
+    }
+};
+
+const JpegKernels::Table table = {
+    .rgbToYcc = rgbToYcc,
+    .forwardDctQuantize = forwardDctQuantize,
+    .forwardBlock = forwardBlock,
+    .inverseDct = inverseDct,
+    .yccToRgb = yccToRgb,
+    .encodeScan = jpegscan::encodeScan<Avx2Block>,
+    .decodeScan = jpegdecode::decodeScan<Avx2Mcu>,
 };
 
 } // namespace
 
-extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {"avx2",
-                                          rgbToYcc,
-                                          forwardDctQuantize,
-                                          forwardBlock,
-                                          inverseDct,
-                                          yccToRgb,
-                                          jpegscan::encodeScan<Avx2Block>,
-                                          jpegdecode::decodeScan<Avx2Mcu>};
+extern const JpegKernels::Table* const jpegKernelsAvx2 = &table;
 
+} // namespace velmio
+
+#else
+
+namespace velmio {
+extern const JpegKernels::Table* const jpegKernelsAvx2 = nullptr;
 } // namespace velmio
 
 #endif

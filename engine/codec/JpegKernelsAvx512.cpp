@@ -1,6 +1,7 @@
-// The scan of the AVX-512 set of JpegKernels. This file is built with AVX-512 F, BW, DQ and
-// VL (no FMA, so every operation rounds as in the other sets) and BMI1/BMI2; nothing here
-// runs before JpegKernels::avx512() has checked the processor.
+// The scans of the AVX-512 set of JpegKernels, built with the AVX-512 set's options (AVX-512
+// F, BW, DQ and VL without contraction into FMA, so every operation rounds as in the other
+// sets, and BMI1/BMI2); its block kernels are the AVX2 set's. Nothing here runs before
+// KernelSets has checked the processor.
 //
 // Two blocks side by side go through the transform at once, one in each half of a 512-bit
 // register: every lane performs the single-precision operations of the other sets in the
@@ -9,7 +10,7 @@
 // decoder's scan does the same the other way: two MCUs side by side through the inverse
 // transform and the colour conversion, sixteen pixels of a row at a time.
 
-#if defined(VELMIO_CODEC_AVX512) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX512BW__) && defined(__AVX512DQ__)
+#ifdef VELMIO_KERNEL_SET_ENABLED
 
 // GCC 12 warns inside its own AVX-512 headers (their "undefined" placeholder operands), so
 // the headers are read with those warnings off.
@@ -348,24 +349,29 @@ struct Avx512Mcu {
     }
 };
 
+// The block kernels are the AVX2 set's (KernelFamily fills them in).
+const JpegKernels::Table table = {
+    .rgbToYcc = nullptr,
+    .forwardDctQuantize = nullptr,
+    .forwardBlock = nullptr,
+    .inverseDct = nullptr,
+    .yccToRgb = nullptr,
+    .encodeScan = encodeScan,
+    .decodeScan = jpegdecode::decodeScan<Avx512Mcu>,
+};
+
 } // namespace
 
-// The scan of the AVX-512 set (JpegKernels.cpp builds the set around it).
-extern uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
-                               const float* chrominance, uint8_t* destination);
-uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
-                        const float* chrominance, uint8_t* destination) {
-    return encodeScan(pixels, stride, width, height, luminance, chrominance, destination);
-}
+extern const JpegKernels::Table* const jpegKernelsAvx512 = &table;
 
-// The decoding scan of the AVX-512 set.
-extern void jpegDecodeScanAvx512(const uint8_t* data, int length, const float* luminance, const float* chrominance,
-                                 int width, int height, uint32_t* out, int stride);
-void jpegDecodeScanAvx512(const uint8_t* data, int length, const float* luminance, const float* chrominance, int width,
-                          int height, uint32_t* out, int stride) {
-    jpegdecode::decodeScan<Avx512Mcu>(data, length, luminance, chrominance, width, height, out, stride);
-}
+} // namespace velmio
 
+#else
+
+#include "engine/codec/JpegKernels.h"
+
+namespace velmio {
+extern const JpegKernels::Table* const jpegKernelsAvx512 = nullptr;
 } // namespace velmio
 
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 // The entropy-coded scan of the box JPEG encoder, written once over a kernel type K (a
-// struct with a static forwardBlock as JpegKernels::Set has it), so that each kernel set
+// struct with a static forwardBlock as JpegKernels::Table has it and a static nonZeroMask as
+// nonZeroZigzagMask below computes it), so that each kernel set
 // compiles the whole scan loop with its own instruction set and its block kernel inlined.
 // Every instantiation writes exactly the same bytes. Internal to the codec: each set's file
 // instantiates it with a kernel type of its own (internal linkage), so no two instruction
@@ -10,12 +11,6 @@
 
 #include <cstdint>
 #include <cstring>
-
-#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
-#include <immintrin.h>
-#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
-#include <emmintrin.h>
-#endif
 
 namespace velmio {
 
@@ -108,35 +103,11 @@ inline void putSymbol(BitWriter<K>& out, const uint32_t* codes, int symbol, uint
     out.put(e >> 5 | extra, static_cast<int>(e & 31));
 }
 
-// Bit k set when coefficient k of the zigzag sequence is non-zero.
+// Bit k set when coefficient k of the zigzag sequence is non-zero: the portable form of
+// K::nonZeroMask (a template, so that each set compiles its own copy). table is
+// JpegScanTables::zigzag.
 template <class K>
 inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table)[256]) {
-#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
-    // packs works within 128-bit halves: the bytes of each mask are rows 0, 2, 1, 3 (and 4,
-    // 6, 5, 7).
-    const __m256i zero = _mm256_setzero_si256();
-    uint64_t mask = 0;
-    for (int i = 0; i < 2; ++i) {
-        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i));
-        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i + 16));
-        __m256i zeros = _mm256_packs_epi16(_mm256_cmpeq_epi16(a, zero), _mm256_cmpeq_epi16(b, zero));
-        unsigned rows = ~static_cast<unsigned>(_mm256_movemask_epi8(zeros));
-        mask |= table[4 * i][rows & 0xFF] | table[4 * i + 2][(rows >> 8) & 0xFF] |
-                table[4 * i + 1][(rows >> 16) & 0xFF] | table[4 * i + 3][rows >> 24];
-    }
-    return mask;
-#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
-    const __m128i zero = _mm_setzero_si128();
-    uint64_t mask = 0;
-    for (int i = 0; i < 4; ++i) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i + 8));
-        __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
-        unsigned rows = ~static_cast<unsigned>(_mm_movemask_epi8(zeros)) & 0xFFFF;
-        mask |= table[2 * i][rows & 0xFF] | table[2 * i + 1][rows >> 8];
-    }
-    return mask;
-#else
     uint64_t mask = 0;
     for (int row = 0; row < 8; ++row) {
         unsigned b = 0;
@@ -145,7 +116,6 @@ inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table
         mask |= table[row][b];
     }
     return mask;
-#endif
 }
 
 // The DC difference and the AC coefficients of one data unit: mask has bit k set for each
@@ -189,7 +159,7 @@ template <class K>
 inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predictor, const uint32_t* dc,
                            const uint32_t* ac, const uint64_t (*zigzag)[256], const uint32_t* bits) {
     encodeCoefficients(
-        out, natural[0], nonZeroZigzagMask<K>(natural, zigzag),
+        out, natural[0], K::nonZeroMask(natural, zigzag),
         [natural](int k) { return static_cast<int>(natural[JpegTables::naturalOrder[k]]); }, predictor, dc, ac, bits);
 }
 

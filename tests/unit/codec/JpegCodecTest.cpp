@@ -75,13 +75,9 @@ TEST(JpegTables, QualityScalesTheStandardTables) {
 
 // Every kernel set this processor runs must give exactly the scalar results.
 TEST(JpegKernels, VectorFormsEqualScalarForms) {
-    std::vector<const JpegKernels::Set*> sets;
-    for (const JpegKernels::Set* set :
-         {&JpegKernels::scalar(), JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()})
-        if (set)
-            sets.push_back(set);
-    const JpegKernels::Set& scalar = JpegKernels::scalar();
-    EXPECT_EQ(&JpegKernels::best(), sets.back());
+    const std::vector<KernelFamily<JpegKernels::Table>::Entry> sets = JpegKernels::family().running();
+    const JpegKernels::Table& scalar = *JpegKernels::family().table(KernelSet::Portable);
+    EXPECT_EQ(&JpegKernels::kernels(), JpegKernels::family().choose(KernelSets::limit()).table);
     float divisors[64];
     float chromaDivisors[64];
     float dequant[64];
@@ -92,8 +88,8 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
         chromaDivisors[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
         dequant[i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
     }
-    for (const JpegKernels::Set* set : sets) {
-        SCOPED_TRACE(set->name);
+    for (const auto& [id, name, set] : sets) {
+        SCOPED_TRACE(name);
         test::SeededRandom random(99);
         for (int round = 0; round < 200; ++round) {
             uint32_t pixels[8 * 11]; // a stride of 11 pixels
@@ -152,7 +148,7 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
 // of each primary in every combination (the colour sums' rounding) and sizes that are not
 // multiples of eight or sixteen (replicated edges, a last block without a right neighbour).
 TEST(JpegKernels, EverySetCodesTheSameScan) {
-    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    const JpegKernels::Table& scalar = *JpegKernels::family().table(KernelSet::Portable);
     JPEGEncoder encoder; // quantisation scale 26
     const float* luminance = encoder.divisors(0);
     const float* chrominance = encoder.divisors(1);
@@ -169,10 +165,10 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
                                 0x00FFFF00u, 0xFFFF00FFu, 0x0000FFFFu, 0xFF000000u, 0x00FFFFFFu};
     auto level = [](int i) { return static_cast<uint32_t>(i == 63 ? 255 : 4 * i); }; // 0, 4, ..., 248, 255
     test::SeededRandom random(7);
-    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()}) {
-        if (!set)
+    for (const auto& [id, name, set] : JpegKernels::family().running()) {
+        if (id == KernelSet::Portable)
             continue;
-        SCOPED_TRACE(set->name);
+        SCOPED_TRACE(name);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
             const int stride = c.width + 5;
@@ -202,7 +198,7 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
 // (a last MCU alone in its pair, edges of 1 to 7 pixels); after a format error the partial
 // picture too.
 TEST(JpegKernels, EverySetDecodesTheSamePixels) {
-    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    const JpegKernels::Table& scalar = *JpegKernels::family().table(KernelSet::Portable);
     float luminance[64], chrominance[64], dequant[2][64];
     for (int i = 0; i < 64; ++i) {
         int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
@@ -231,7 +227,7 @@ TEST(JpegKernels, EverySetDecodesTheSamePixels) {
             return random.below(2) ? 0xFFFFFFFFu : 0xFF000000u;
         }
     };
-    auto decodeWith = [&](const JpegKernels::Set& set, const std::vector<uint8_t>& scan, const Size& s,
+    auto decodeWith = [&](const JpegKernels::Table& set, const std::vector<uint8_t>& scan, const Size& s,
                           std::vector<uint32_t>& out) {
         const int stride = s.width + 3;
         out.assign(static_cast<size_t>(stride) * s.height, 0x12345678u);
@@ -243,10 +239,10 @@ TEST(JpegKernels, EverySetDecodesTheSamePixels) {
         }
         return true;
     };
-    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()}) {
-        if (!set)
+    for (const auto& [id, name, set] : JpegKernels::family().running()) {
+        if (id == KernelSet::Portable)
             continue;
-        SCOPED_TRACE(set->name);
+        SCOPED_TRACE(name);
         int formatErrors = 0;
         for (const Size& s : sizes) {
             for (int kind = 0; kind < 12; ++kind) {
@@ -374,12 +370,14 @@ TEST(JpegCrossCheck, OurScansDecodeInLibjpeg) {
         double theirPsnr = psnr(theirs.pixels.data(), box.pixels.data(), n);
         EXPECT_GE(oursPsnr, std::min(theirPsnr, 50.0) - 1.0) << "libjpeg round trip " << theirPsnr;
 
-        // The scalar set codes the same scan, so that the scan loop the scalar, SSE2 and
-        // AVX2 sets share is held to libjpeg's reading where the encoder runs a set with a
-        // loop of its own (the other sets are held to the scalar one elsewhere).
+        // The portable set codes the same scan, so that the portable scan loop is held to
+        // libjpeg's reading where the encoder runs a set with a loop of its own (the other
+        // sets are held to the portable one elsewhere).
         std::vector<uint8_t> scalarScan(static_cast<size_t>(JPEGEncoder::maxEncodedSize(box.width, box.height)));
-        uint8_t* end = JpegKernels::scalar().encodeScan(box.pixels.data(), box.width, box.width, box.height,
-                                                        encoder.divisors(0), encoder.divisors(1), scalarScan.data());
+        uint8_t* end = JpegKernels::family()
+                           .table(KernelSet::Portable)
+                           ->encodeScan(box.pixels.data(), box.width, box.width, box.height, encoder.divisors(0),
+                                        encoder.divisors(1), scalarScan.data());
         scalarScan.resize(static_cast<size_t>(end - scalarScan.data()));
         EXPECT_EQ(scalarScan, scan);
 
@@ -542,8 +540,9 @@ TEST(JpegDecoder, DamagedScansDrawWhatTheyAlwaysDrew) {
         dequant[1][i] = static_cast<float>(JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26) *
                                            JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
     }
-    for (const JpegKernels::Set* set : {&JpegKernels::scalar(), &JpegKernels::best()}) {
-        SCOPED_TRACE(set->name);
+    for (const auto& [id, name, set] :
+         {JpegKernels::family().choose(KernelSet::Portable), JpegKernels::family().chosen()}) {
+        SCOPED_TRACE(name);
         uint64_t h = 1469598103934665603ull;
         auto mix = [&h](uint32_t v) {
             h ^= v;
