@@ -1,7 +1,5 @@
 #include "engine/viewer/PictureScaler.h"
 
-#include "engine/codec/KernelLimit.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -36,34 +34,20 @@ void blendColumnsScalar(const uint32_t* row, const int32_t* x0, const uint64_t* 
     }
 }
 
-const PictureScaler::Kernels scalarKernels = {"scalar", blendRowsScalar, blendColumnsScalar, nullptr};
+const PictureScaler::Table portable = {
+    .blendRows = blendRowsScalar,
+    .blendColumns = blendColumnsScalar,
+    .blendGroups = nullptr,
+};
 
 } // namespace
 
-#if defined(VELMIO_VIEWER_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
-// In PictureScalerAvx2.cpp, built for AVX2: only used after the processor check.
-extern const PictureScaler::Kernels pictureScalerAvx2;
-#endif
+// In PictureScaler<Set>.cpp: null where the set is not built.
+extern const PictureScaler::Table* const pictureScalerAvx2;
 
-const PictureScaler::Kernels& PictureScaler::kernelsScalar() { return scalarKernels; }
-
-const PictureScaler::Kernels* PictureScaler::kernelsAvx2() {
-#if defined(VELMIO_VIEWER_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
-    static const bool supported = __builtin_cpu_supports("avx2");
-    return supported ? &pictureScalerAvx2 : nullptr;
-#else
-    return nullptr;
-#endif
-}
-
-const PictureScaler::Kernels& PictureScaler::kernels() {
-    static const Kernels& chosen = [&]() -> const Kernels& {
-        if (kernelLimit() >= KernelLimit::Avx2)
-            if (const Kernels* avx2 = kernelsAvx2())
-                return *avx2;
-        return scalarKernels;
-    }();
-    return chosen;
+const KernelFamily<PictureScaler::Table>& PictureScaler::family() {
+    static const KernelFamily<Table> family(portable, {{KernelSet::Avx2, pictureScalerAvx2}});
+    return family;
 }
 
 void PictureScaler::makeAxis(int picture, int display, Axis& axis) {

@@ -6,11 +6,13 @@
 // weights in 64ths. Any part of the display can be scaled on its own and gives the same
 // pixels as the whole, so a paint scales only what is damaged.
 //
-// The blends come in interchangeable forms (portable and AVX2, chosen at run time, held to
-// VELMIO_CODEC_KERNELS like the codec's kernels) that give identical pixels.
+// The blends come in one table per instruction set (KernelSets.h: the portable one in
+// PictureScaler.cpp, the others in PictureScaler<Set>.cpp) that give identical pixels.
 //
 // Threads: one thread at a time (the GUI thread's paint); the tables and the row buffer are
 // the scaler's own. Nothing throws but allocation failures.
+
+#include "foundation/pixels/KernelSets.h"
 
 #include <QRect>
 #include <QSize>
@@ -23,16 +25,15 @@ namespace velmio {
 class PictureScaler {
 public:
     struct ColumnGroup;
-    // The blends of one row, in interchangeable forms.
-    struct Kernels {
-        const char* name;
+    // The blends of one row, in one table per set.
+    struct Table {
         // out[i] = a[i] * (64 - w) / 64 + b[i] * w / 64 per byte, rounded, for i in [0, n);
         // w in 0..64.
         void (*blendRows)(const uint32_t* a, const uint32_t* b, int n, int w, uint32_t* out);
         // out[i] = row[x0[i]] and row[x0[i] + 1] blended by the byte weights of
         // weights[i] (the eight bytes 64 - w, w, 64 - w, w, ...), opaque (bits 24-31 set).
         void (*blendColumns)(const uint32_t* row, const int32_t* x0, const uint64_t* weights, int n, uint32_t* out);
-        // The same for count groups of eight display columns (null: not in this form).
+        // The same for count groups of eight display columns (null: not in this set).
         void (*blendGroups)(const uint32_t* row, const ColumnGroup* groups, int count, uint32_t* out);
     };
     // Eight neighbouring display columns whose picture pixels lie within sixteen of the
@@ -43,16 +44,17 @@ public:
         uint8_t weights[64];
         int32_t base;
     };
-    // The fastest form this processor runs (chosen once), the portable one, and the AVX2
-    // one (null when not built for this processor or not run by it).
-    static const Kernels& kernels();
-    static const Kernels& kernelsScalar();
-    static const Kernels* kernelsAvx2();
-    // Whether kernels() is a vector form: the portable form takes several times as long as
+    static const KernelFamily<Table>& family();
+    // The table to use (chosen once).
+    static const Table& kernels() {
+        static const Table& chosen = *family().chosen().table;
+        return chosen;
+    }
+    // Whether kernels() is a vector set's: the portable set takes several times as long as
     // the painter's own smooth scaling, so a paint uses the scaler only when this holds.
-    static bool isVectorised() { return &kernels() != &kernelsScalar(); }
+    static bool isVectorised() { return family().chosen().set != KernelSet::Portable; }
 
-    explicit PictureScaler(const Kernels& kernels = PictureScaler::kernels()) : m_kernels(kernels) {}
+    explicit PictureScaler(const Table& kernels = PictureScaler::kernels()) : m_kernels(kernels) {}
 
     // A picture of size picture shown at a display of size display (both non-empty). The
     // tables are made again only when a size changes.
@@ -76,7 +78,7 @@ private:
     // Pixels after the row buffer's extra one that a group's loads may read (not used).
     static constexpr size_t kRowSlack = 16;
 
-    const Kernels& m_kernels;
+    const Table& m_kernels;
     QSize m_picture;
     QSize m_display;
     Axis m_columns;

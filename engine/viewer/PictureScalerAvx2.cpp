@@ -1,9 +1,9 @@
-// The AVX2 form of the picture scaler's blends. This file is built with -mavx2; nothing here
-// runs before PictureScaler::kernelsAvx2() has checked the processor.
+// The AVX2 set of the picture scaler's blends, built with the AVX2 set's options; nothing
+// here runs before KernelSets has checked the processor.
 
 #include "engine/viewer/PictureScaler.h"
 
-#if defined(VELMIO_VIEWER_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
+#ifdef VELMIO_KERNEL_SET_ENABLED
 #include <immintrin.h>
 
 #include <cstring>
@@ -11,6 +11,12 @@
 namespace velmio {
 
 namespace {
+
+// The portable set, for the pixels after the last whole vector.
+const PictureScaler::Table& portable() {
+    static const PictureScaler::Table& table = *PictureScaler::family().table(KernelSet::Portable);
+    return table;
+}
 
 // Each byte pair (x, y) of pairs times the byte weights (64 - w, w) of weights, rounded to
 // 64ths: sixteen 16-bit results.
@@ -33,7 +39,7 @@ void blendRows(const uint32_t* a, const uint32_t* b, int n, int w, uint32_t* out
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
     }
     if (i < n)
-        PictureScaler::kernelsScalar().blendRows(a + i, b + i, n - i, w, out + i);
+        portable().blendRows(a + i, b + i, n - i, w, out + i);
 }
 
 void blendColumns(const uint32_t* row, const int32_t* x0, const uint64_t* weights, int n, uint32_t* out) {
@@ -56,7 +62,7 @@ void blendColumns(const uint32_t* row, const int32_t* x0, const uint64_t* weight
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, opaque));
     }
     if (i < n)
-        PictureScaler::kernelsScalar().blendColumns(row, x0 + i, weights + i, n - i, out + i);
+        portable().blendColumns(row, x0 + i, weights + i, n - i, out + i);
 }
 
 void blendGroups(const uint32_t* row, const PictureScaler::ColumnGroup* groups, int count, uint32_t* out) {
@@ -85,10 +91,22 @@ void blendGroups(const uint32_t* row, const PictureScaler::ColumnGroup* groups, 
     }
 }
 
+const PictureScaler::Table table = {
+    .blendRows = blendRows,
+    .blendColumns = blendColumns,
+    .blendGroups = blendGroups,
+};
+
 } // namespace
 
-extern const PictureScaler::Kernels pictureScalerAvx2 = {"avx2", blendRows, blendColumns, blendGroups};
+extern const PictureScaler::Table* const pictureScalerAvx2 = &table;
 
+} // namespace velmio
+
+#else
+
+namespace velmio {
+extern const PictureScaler::Table* const pictureScalerAvx2 = nullptr;
 } // namespace velmio
 
 #endif

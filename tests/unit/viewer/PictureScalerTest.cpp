@@ -33,12 +33,7 @@ std::vector<uint32_t> scaled(PictureScaler& scaler, const Picture& picture, QSiz
     return out;
 }
 
-std::vector<const PictureScaler::Kernels*> forms() {
-    std::vector<const PictureScaler::Kernels*> all{&PictureScaler::kernelsScalar()};
-    if (const auto* avx2 = PictureScaler::kernelsAvx2())
-        all.push_back(avx2);
-    return all;
-}
+const PictureScaler::Table& portableKernels() { return *PictureScaler::family().table(KernelSet::Portable); }
 
 // A channel of the bilinear blend at the exact place, without the weights' rounding.
 double reference(const Picture& picture, QSize display, int x, int y, int shift) {
@@ -78,7 +73,7 @@ TEST(PictureScaler, EveryPixelIsTheBilinearBlendAtItsPlaceAndOpaque) {
         SCOPED_TRACE(testing::Message() << sizes.picture.width() << "x" << sizes.picture.height() << " at "
                                         << sizes.display.width() << "x" << sizes.display.height());
         const Picture picture = noise(sizes.picture, 1);
-        PictureScaler scaler(PictureScaler::kernelsScalar());
+        PictureScaler scaler(portableKernels());
         const QRect whole(QPoint(0, 0), sizes.display);
         const std::vector<uint32_t> out = scaled(scaler, picture, sizes.display, whole);
         int worst = 0;
@@ -106,10 +101,10 @@ TEST(PictureScaler, EveryFormAndEveryPartGiveTheWholePicturesPixels) {
                                         << sizes.display.width() << "x" << sizes.display.height());
         const Picture picture = noise(sizes.picture, 2);
         const QRect whole(QPoint(0, 0), sizes.display);
-        PictureScaler portable(PictureScaler::kernelsScalar());
+        PictureScaler portable(portableKernels());
         const std::vector<uint32_t> expected = scaled(portable, picture, sizes.display, whole);
-        for (const PictureScaler::Kernels* form : forms()) {
-            SCOPED_TRACE(form->name);
+        for (const auto& [set, name, form] : PictureScaler::family().running()) {
+            SCOPED_TRACE(name);
             PictureScaler scaler(*form);
             EXPECT_EQ(scaled(scaler, picture, sizes.display, whole), expected);
             // Parts that start and end inside and across groups of eight columns, and one
