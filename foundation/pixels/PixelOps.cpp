@@ -1,15 +1,12 @@
 #include "foundation/pixels/PixelOps.h"
 
 #include "foundation/base/Array.h"
+#include "foundation/pixels/PixelKernels.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace velmio {
 
@@ -22,91 +19,6 @@ size_t pixelCount(int width, int height) { return static_cast<size_t>(width) * s
 // Per-channel floor of (a + b) / 2 without carries between channels. The top byte of the
 // result is garbage; callers clear it.
 inline uint32_t average(uint32_t a, uint32_t b) { return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f); }
-
-// Channel-wise a + (b - a) * f / 65536, rounded down, for f in 0..65535.
-inline uint32_t interpolate(uint32_t a, uint32_t b, int f) {
-    int ar = static_cast<int>((a >> 16) & 0xff), br = static_cast<int>((b >> 16) & 0xff);
-    int ag = static_cast<int>((a >> 8) & 0xff), bg = static_cast<int>((b >> 8) & 0xff);
-    int ab = static_cast<int>(a & 0xff), bb = static_cast<int>(b & 0xff);
-    int r = ar + (((br - ar) * f) >> 16);
-    int g = ag + (((bg - ag) * f) >> 16);
-    int bl = ab + (((bb - ab) * f) >> 16);
-    return static_cast<uint32_t>(r << 16 | g << 8 | bl);
-}
-
-struct SourceColumn {
-    int left;     // left neighbour
-    int right;    // right neighbour, never beyond the last column
-    int fraction; // weight of the right neighbour, 0..65535
-};
-
-// Interpolates source columns [from, width) of one row along x into `out`.
-void interpolateRowPortable(const uint32_t* row, const SourceColumn* columns, uint32_t* out, int from, int width) {
-    for (int dx = from; dx < width; ++dx) {
-        const SourceColumn& c = columns[dx];
-        out[dx] = interpolate(row[c.left], row[c.right], c.fraction);
-    }
-}
-
-#if defined(__SSE2__)
-// floor(d * f / 65536) per 16-bit lane, d signed (-255..255), f unsigned (0..65535). The
-// signed high product reads f >= 32768 as f - 65536, which comes out exactly d too low.
-inline __m128i multiplyFraction(__m128i d, __m128i f) {
-    __m128i high = _mm_mulhi_epi16(d, f);
-    return _mm_add_epi16(high, _mm_and_si128(d, _mm_srai_epi16(f, 15)));
-}
-
-// Two destination pixels per step, each channel in a 16-bit lane. Needs a source at
-// least two columns wide, so that the right neighbour is always left + 1 and one 64-bit
-// load fetches both. `fractions` holds each column's fraction in four 16-bit lanes.
-void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t* fractions, int sourceWidth,
-                    uint32_t* out, int width) {
-    if (sourceWidth < 2) {
-        interpolateRowPortable(row, columns, out, 0, width);
-        return;
-    }
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i colour = _mm_set1_epi32(0x00ffffff);
-    int dx = 0;
-    for (; dx + 2 <= width; dx += 2) {
-        const auto* pair0 = reinterpret_cast<const __m128i*>(row + columns[dx].left);
-        const auto* pair1 = reinterpret_cast<const __m128i*>(row + columns[dx + 1].left);
-        __m128i first = _mm_unpacklo_epi8(_mm_loadl_epi64(pair0), zero);  // left, right of dx
-        __m128i second = _mm_unpacklo_epi8(_mm_loadl_epi64(pair1), zero); // left, right of dx + 1
-        __m128i left = _mm_unpacklo_epi64(first, second);
-        __m128i right = _mm_unpackhi_epi64(first, second);
-        __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fractions + dx));
-        __m128i result = _mm_add_epi16(left, multiplyFraction(_mm_sub_epi16(right, left), f));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + dx), _mm_and_si128(_mm_packus_epi16(result, result), colour));
-    }
-    interpolateRowPortable(row, columns, out, dx, width);
-}
-#else
-void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t*, int, uint32_t* out, int width) {
-    interpolateRowPortable(row, columns, out, 0, width);
-}
-#endif
-
-// out = interpolate(upper, lower, fraction) for each pixel; the top bytes of upper and
-// lower are 0.
-void blendRows(const uint32_t* upper, const uint32_t* lower, int fraction, uint32_t* out, int width) {
-    int dx = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i f = _mm_set1_epi16(static_cast<short>(fraction));
-    for (; dx + 4 <= width; dx += 4) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + dx));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + dx));
-        __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
-        __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
-        __m128i low = _mm_add_epi16(aLow, multiplyFraction(_mm_sub_epi16(bLow, aLow), f));
-        __m128i high = _mm_add_epi16(aHigh, multiplyFraction(_mm_sub_epi16(bHigh, aHigh), f));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + dx), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; dx < width; ++dx)
-        out[dx] = interpolate(upper[dx], lower[dx], fraction);
-}
 
 // Source span [start, end) of each destination index along one direction.
 struct Span {
@@ -243,7 +155,7 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, ui
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return;
 
-    Array<SourceColumn> columns;
+    Array<PixelKernels::SourceColumn> columns;
     columns.setCount(width);
     Array<uint64_t> fractions;
     fractions.setCount(width);
@@ -251,7 +163,8 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, ui
     for (int dx = 0; dx < width; ++dx) {
         int64_t fx = dx * xStep;
         int left = static_cast<int>(fx >> 16);
-        columns[dx] = SourceColumn{left, std::min(left + 1, sourceWidth - 1), static_cast<int>(fx & 0xffff)};
+        columns[dx] = PixelKernels::SourceColumn{left, std::min(left + 1, sourceWidth - 1),
+                                                 static_cast<int>(fx & 0xffff)};
         fractions[dx] = static_cast<uint64_t>(fx & 0xffff) * 0x0001000100010001;
     }
 
@@ -264,9 +177,10 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, ui
     uint32_t* upper = work.data;
     uint32_t* lower = work.data + width;
     int upperRow = -1, lowerRow = -1;
+    const PixelKernels::Table& kernels = PixelKernels::kernels();
     auto alongX = [&](int sourceRow, uint32_t* into) {
-        interpolateRow(source + static_cast<size_t>(sourceRow) * sourceWidth, columns.data, fractions.data, sourceWidth,
-                       into, width);
+        kernels.interpolateRow(source + static_cast<size_t>(sourceRow) * sourceWidth, columns.data, fractions.data,
+                               sourceWidth, into, width);
     };
 
     int64_t yStep = (static_cast<int64_t>(sourceHeight) - 1) * 65536 / height;
@@ -295,7 +209,7 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, ui
             std::memcpy(out, upper, static_cast<size_t>(width) * sizeof(uint32_t));
             continue;
         }
-        blendRows(upper, lower, fraction, out, width);
+        kernels.blendRows(upper, lower, fraction, out, width);
     }
 }
 
@@ -455,33 +369,10 @@ void drawCircle(uint32_t* pixels, int width, int height, int centreX, int centre
     }
 }
 
-// sum / 48 for sums up to 765 as (sum / 16) / 3, the division by 3 as * 43 / 128 (exact
-// up to 47); the product stays below 2^16, so 16-bit multiplies serve.
 void toGray16(uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0)
         return;
-    size_t n = pixelCount(width, height);
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i byteMask = _mm_set1_epi32(0xff);
-    const __m128i third = _mm_set1_epi32(43);
-    for (; i + 4 <= n; i += 4) {
-        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        __m128i sum = _mm_add_epi32(_mm_and_si128(p, byteMask),
-                                    _mm_add_epi32(_mm_and_si128(_mm_srli_epi32(p, 8), byteMask),
-                                                  _mm_and_si128(_mm_srli_epi32(p, 16), byteMask)));
-        __m128i level = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(sum, 4), third), 7);
-        __m128i byte = _mm_or_si128(_mm_slli_epi32(level, 4), level);
-        __m128i grey = _mm_or_si128(byte, _mm_or_si128(_mm_slli_epi32(byte, 8), _mm_slli_epi32(byte, 16)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), grey);
-    }
-#endif
-    for (; i < n; ++i) {
-        uint32_t p = pixels[i];
-        uint32_t sum = ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
-        uint32_t level = ((sum >> 4) * 43) >> 7;
-        pixels[i] = level * 0x111111;
-    }
+    PixelKernels::kernels().toGray16(pixels, pixelCount(width, height));
 }
 
 void reduceColorDepth5(uint32_t* pixels, int width, int height) {
