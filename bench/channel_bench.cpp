@@ -412,7 +412,8 @@ void registerAll() {
 
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\nVector sets: JPEG %s, box kernels %s (VELMIO_CODEC_KERNELS=avx2 holds both to AVX2)\n",
-                BenchSummary::cpuModel().c_str(), JpegKernels::best().name, BoxKernels::compare().name);
+                BenchSummary::cpuModel().c_str(), JpegKernels::family().chosen().name,
+                BoxKernels::family().chosen().name);
     std::printf("\n%-14s %-18s %10s %10s\n", "case", "implementation", "ms", "vs memcmp");
     for (const auto& [group, impls] : summary.cases()) {
         auto reference = impls.find("memcmp");

@@ -551,7 +551,8 @@ void boxesDecodeLibjpeg(benchmark::State& state, const BoxSet* set) {
 
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\nVector sets: JPEG %s, box kernels %s (VELMIO_CODEC_KERNELS=avx2 holds both to AVX2)\n",
-                BenchSummary::cpuModel().c_str(), JpegKernels::best().name, BoxKernels::compare().name);
+                BenchSummary::cpuModel().c_str(), JpegKernels::family().chosen().name,
+                BoxKernels::family().chosen().name);
     std::printf("S5 photograph: %s\nS6 photograph: %s\nS7 photograph: %s\n\n", scenesData().photographFrom[0].c_str(),
                 scenesData().photographFrom[1].c_str(), scenesData().photographFrom[2].c_str());
     std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes", "vs ref",

@@ -4,7 +4,7 @@
 // (ViewerDisplay: PictureScaler in bands of 16 rows, each band drawn unscaled), "qt_smooth"
 // the painter's own smooth scaling of the same bands as the viewer painted before (64 rows
 // at a time, QPainter::drawImage with SmoothPixmapTransform). The vector set is the one the
-// codec would choose (VELMIO_CODEC_KERNELS=avx2 or scalar holds it). Runs on Qt's offscreen
+// codec would choose (VELMIO_CODEC_KERNELS=avx2 or portable holds it). Runs on Qt's offscreen
 // platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "BenchSummary.h"
@@ -91,7 +91,8 @@ void paintQt(benchmark::State& state) {
 }
 
 void printSummary(const BenchSummary& summary) {
-    std::printf("\nCPU: %s; picture scaling: %s\n", BenchSummary::cpuModel().c_str(), PictureScaler::kernels().name);
+    std::printf("\nCPU: %s; picture scaling: %s\n", BenchSummary::cpuModel().c_str(),
+                PictureScaler::family().chosen().name);
     std::printf("%-22s %12s %12s %10s\n", "case", "velmio ms", "qt ms", "vs qt");
     for (const auto& [group, impls] : summary.cases()) {
         auto ours = impls.find("velmio");

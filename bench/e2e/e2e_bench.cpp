@@ -358,7 +358,7 @@ int orchestrate(const QStringList& args) {
                 "picture quality %d; photographs at %sx their own scale (at least filling the screen); codec "
                 "vector set %s; %ld processors (%s)%s%s\n",
                 setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off", setup.quality,
-                setup.scale.c_str(), velmio::JpegKernels::best().name, ::sysconf(_SC_NPROCESSORS_ONLN),
+                setup.scale.c_str(), velmio::JpegKernels::family().chosen().name, ::sysconf(_SC_NPROCESSORS_ONLN),
                 cpuName().c_str(), setup.presenterCpus.empty() ? "" : "; presenter held to processors ",
                 setup.presenterCpus.c_str());
     std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
