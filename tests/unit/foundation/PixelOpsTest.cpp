@@ -1,4 +1,5 @@
 #include "foundation/pixels/PixelOps.h"
+#include "foundation/pixels/PixelKernels.h"
 #include "tests/support/SeededRandom.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +294,57 @@ TEST(PixelOps, ColourReduction) {
     }
     toGray16(grey.data(), static_cast<int>(grey.size()), 1);
     EXPECT_EQ(grey, expected);
+}
+
+// Every set's rows and grey conversion give the portable set's pixels: rows of every length
+// around the vector widths, neighbours anywhere in the source row (a source one pixel wide
+// included), the extreme fractions, and inputs with top bytes where the kernels ignore them.
+TEST(PixelKernels, EverySetGivesThePortablePixels) {
+    const PixelKernels::Table& portable = *PixelKernels::family().table(KernelSet::Portable);
+    test::SeededRandom random(31);
+    auto fraction = [&random](int i) {
+        return i % 5 == 0 ? 0 : i % 5 == 1 ? 65535 : static_cast<int>(random.below(65536));
+    };
+    for (const auto& [set, name, kernels] : PixelKernels::family().running()) {
+        if (set == KernelSet::Portable)
+            continue;
+        SCOPED_TRACE(name);
+        for (int sourceWidth : {1, 2, 3, 9, 64}) {
+            for (int width : {1, 2, 3, 7, 8, 33}) {
+                SCOPED_TRACE(testing::Message() << sourceWidth << " -> " << width);
+                const Pixels row = randomImage(sourceWidth, 1, static_cast<uint32_t>(sourceWidth * 100 + width));
+                std::vector<PixelKernels::SourceColumn> columns(static_cast<size_t>(width));
+                std::vector<uint64_t> fractions(static_cast<size_t>(width));
+                for (int dx = 0; dx < width; ++dx) {
+                    const int left = sourceWidth < 2 ? 0 : static_cast<int>(random.below(sourceWidth - 1));
+                    const int f = fraction(dx);
+                    columns[static_cast<size_t>(dx)] = {left, std::min(left + 1, sourceWidth - 1), f};
+                    fractions[static_cast<size_t>(dx)] = static_cast<uint64_t>(f) * 0x0001000100010001;
+                }
+                Pixels got(static_cast<size_t>(width), 0xdeadbeef), want(static_cast<size_t>(width), 0xdeadbeef);
+                kernels->interpolateRow(row.data(), columns.data(), fractions.data(), sourceWidth, got.data(), width);
+                portable.interpolateRow(row.data(), columns.data(), fractions.data(), sourceWidth, want.data(), width);
+                ASSERT_EQ(got, want);
+            }
+        }
+        for (int width = 0; width <= 37; ++width) {
+            SCOPED_TRACE(testing::Message() << "width " << width);
+            Pixels upper = randomImage(width, 1, static_cast<uint32_t>(width)),
+                   lower = randomImage(width, 1, static_cast<uint32_t>(width + 50));
+            for (size_t i = 0; i < upper.size(); ++i) {
+                upper[i] &= 0xffffff;
+                lower[i] &= 0xffffff;
+            }
+            const int f = fraction(width);
+            Pixels got(static_cast<size_t>(width)), want(static_cast<size_t>(width));
+            kernels->blendRows(upper.data(), lower.data(), f, got.data(), width);
+            portable.blendRows(upper.data(), lower.data(), f, want.data(), width);
+            ASSERT_EQ(got, want) << f;
+
+            Pixels grey = randomImage(width, 1, static_cast<uint32_t>(width + 99)), expected = grey;
+            kernels->toGray16(grey.data(), grey.size());
+            portable.toGray16(expected.data(), expected.size());
+            ASSERT_EQ(grey, expected);
+        }
+    }
 }
