@@ -13,7 +13,7 @@ using jpegtransforms::inversePass;
 
 namespace {
 
-// Rounding toward minus infinity as floorVector performs it, out-of-range values included
+// Rounding toward minus infinity as the vector sets perform it, out-of-range values included
 // (positive ones and NaN give INT_MIN, negative ones INT_MAX), without undefined behaviour.
 inline int floorInt(float x) {
     if (x >= -2147483648.0f && x < 2147483648.0f) {

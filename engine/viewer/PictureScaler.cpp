@@ -34,19 +34,20 @@ void blendColumnsScalar(const uint32_t* row, const int32_t* x0, const uint64_t* 
     }
 }
 
-const PictureScaler::Table portable = {
+} // namespace
+
+// The vector sets finish their rows with it (PictureScaler<Set>.cpp).
+extern const PictureScaler::Table pictureScalerPortable = {
     .blendRows = blendRowsScalar,
     .blendColumns = blendColumnsScalar,
     .blendGroups = nullptr,
 };
 
-} // namespace
-
 // In PictureScaler<Set>.cpp: null where the set is not built.
 extern const PictureScaler::Table* const pictureScalerAvx2;
 
 const KernelFamily<PictureScaler::Table>& PictureScaler::family() {
-    static const KernelFamily<Table> family(portable, {{KernelSet::Avx2, pictureScalerAvx2}});
+    static const KernelFamily<Table> family(pictureScalerPortable, {{KernelSet::Avx2, pictureScalerAvx2}});
     return family;
 }
 

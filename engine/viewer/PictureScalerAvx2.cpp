@@ -10,13 +10,10 @@
 
 namespace velmio {
 
-namespace {
+// The portable set (PictureScaler.cpp), for the pixels after the last whole vector.
+extern const PictureScaler::Table pictureScalerPortable;
 
-// The portable set, for the pixels after the last whole vector.
-const PictureScaler::Table& portable() {
-    static const PictureScaler::Table& table = *PictureScaler::family().table(KernelSet::Portable);
-    return table;
-}
+namespace {
 
 // Each byte pair (x, y) of pairs times the byte weights (64 - w, w) of weights, rounded to
 // 64ths: sixteen 16-bit results.
@@ -39,7 +36,7 @@ void blendRows(const uint32_t* a, const uint32_t* b, int n, int w, uint32_t* out
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
     }
     if (i < n)
-        portable().blendRows(a + i, b + i, n - i, w, out + i);
+        pictureScalerPortable.blendRows(a + i, b + i, n - i, w, out + i);
 }
 
 void blendColumns(const uint32_t* row, const int32_t* x0, const uint64_t* weights, int n, uint32_t* out) {
@@ -62,7 +59,7 @@ void blendColumns(const uint32_t* row, const int32_t* x0, const uint64_t* weight
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, opaque));
     }
     if (i < n)
-        portable().blendColumns(row, x0 + i, weights + i, n - i, out + i);
+        pictureScalerPortable.blendColumns(row, x0 + i, weights + i, n - i, out + i);
 }
 
 void blendGroups(const uint32_t* row, const PictureScaler::ColumnGroup* groups, int count, uint32_t* out) {

@@ -7,7 +7,9 @@
 // the family's own file, each other set's in a file of its own (<Family><Set>.cpp, built
 // with the set's options by cmake/VelmioKernelSets.cmake, a null table where the set is not
 // built). KernelFamily holds a family's tables and chooses among them once; the callers take
-// the chosen table per call or per frame, never per pixel.
+// the chosen table per call or per frame, never per pixel. A set's file calls no inline
+// function that other files compile too (this header's included): the linker keeps one copy,
+// which could be the one built for the wider set.
 //
 // The environment variable VELMIO_CODEC_KERNELS names the set every family uses: "portable"
 // (or "scalar", as it was called before), "sse2", "avx2" or "avx512". A family without that
