@@ -238,14 +238,10 @@ const BoxKernels::Table table = {
 
 } // namespace
 
-extern const BoxKernels::Table* const boxKernelsAvx2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const BoxKernels::Table* const boxKernelsAvx2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const BoxKernels::Table* const boxKernelsAvx2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

@@ -171,14 +171,10 @@ const BoxKernels::Table table = {
 
 } // namespace
 
-extern const BoxKernels::Table* const boxKernelsSse2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const BoxKernels::Table* const boxKernelsSse2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const BoxKernels::Table* const boxKernelsSse2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

@@ -393,14 +393,10 @@ const JpegKernels::Table table = {
 
 } // namespace
 
-extern const JpegKernels::Table* const jpegKernelsAvx2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const JpegKernels::Table* const jpegKernelsAvx2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const JpegKernels::Table* const jpegKernelsAvx2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

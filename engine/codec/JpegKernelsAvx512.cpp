@@ -10,6 +10,13 @@
 // decoder's scan does the same the other way: two MCUs side by side through the inverse
 // transform and the colour conversion, sixteen pixels of a row at a time.
 
+#include "engine/codec/JpegKernels.h"
+
+#include "engine/codec/JpegDecodeScan.h"
+#include "engine/codec/JpegScan.h"
+#include "engine/codec/JpegTables.h"
+#include "engine/codec/JpegTransforms.h"
+
 #ifdef VELMIO_KERNEL_SET_ENABLED
 
 // GCC 12 warns inside its own AVX-512 headers (their "undefined" placeholder operands), so
@@ -23,13 +30,6 @@
 #else
 #include <immintrin.h>
 #endif
-
-#include "engine/codec/JpegKernels.h"
-
-#include "engine/codec/JpegDecodeScan.h"
-#include "engine/codec/JpegScan.h"
-#include "engine/codec/JpegTables.h"
-#include "engine/codec/JpegTransforms.h"
 
 namespace velmio {
 
@@ -362,16 +362,10 @@ const JpegKernels::Table table = {
 
 } // namespace
 
-extern const JpegKernels::Table* const jpegKernelsAvx512 = &table;
-
-} // namespace velmio
-
-#else
-
-#include "engine/codec/JpegKernels.h"
-
-namespace velmio {
-extern const JpegKernels::Table* const jpegKernelsAvx512 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const JpegKernels::Table* const jpegKernelsAvx512 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

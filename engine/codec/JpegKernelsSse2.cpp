@@ -211,14 +211,10 @@ const JpegKernels::Table table = {
 
 } // namespace
 
-extern const JpegKernels::Table* const jpegKernelsSse2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const JpegKernels::Table* const jpegKernelsSse2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const JpegKernels::Table* const jpegKernelsSse2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

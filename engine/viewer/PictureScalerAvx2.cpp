@@ -96,14 +96,10 @@ const PictureScaler::Table table = {
 
 } // namespace
 
-extern const PictureScaler::Table* const pictureScalerAvx2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const PictureScaler::Table* const pictureScalerAvx2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const PictureScaler::Table* const pictureScalerAvx2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

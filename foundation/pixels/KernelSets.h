@@ -29,6 +29,15 @@
 #include <utility>
 #include <vector>
 
+// A set's file ends with its family's pointer to its table, defined outside the file's
+// VELMIO_KERNEL_SET_ENABLED part: &table where the set is built, else null (the table's
+// name is then never looked up).
+#ifdef VELMIO_KERNEL_SET_ENABLED
+#define VELMIO_KERNEL_SET_TABLE(table) (&(table))
+#else
+#define VELMIO_KERNEL_SET_TABLE(table) nullptr
+#endif
+
 namespace velmio {
 
 // Narrowest first: a family without the chosen set falls back along this order.

@@ -90,14 +90,10 @@ const PixelKernels::Table table = {
 
 } // namespace
 
-extern const PixelKernels::Table* const pixelKernelsSse2 = &table;
-
-} // namespace velmio
-
-#else
-
-namespace velmio {
-extern const PixelKernels::Table* const pixelKernelsSse2 = nullptr;
 } // namespace velmio
 
 #endif
+
+namespace velmio {
+extern const PixelKernels::Table* const pixelKernelsSse2 = VELMIO_KERNEL_SET_TABLE(table);
+} // namespace velmio

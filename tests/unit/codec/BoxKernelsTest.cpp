@@ -75,10 +75,9 @@ TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
             ASSERT_EQ(form->classify(frame.data(), stride, classified, classifiedIndexes), expected) << round;
             for (int i = 0; i < (count <= 16 ? count : 0); ++i)
                 ASSERT_EQ(classified[i], expectedPalette[i]) << round;
-            if (count > 1 && count <= 16)
-                ASSERT_EQ(0, std::memcmp(classifiedIndexes, indexes, 256)) << round;
             if (count < 2 || count > 16)
                 continue;
+            ASSERT_EQ(0, std::memcmp(classifiedIndexes, indexes, 256)) << round;
             uint8_t got[256];
             std::memset(got, 0xEE, sizeof got);
             form->indexColours(frame.data(), stride, palette, count, got);
