@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 using namespace velmio;
@@ -64,13 +65,16 @@ TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
         int expected = BoxKernels::family().table(KernelSet::Portable)->classify(box, 16, expectedPalette, indexes);
         for (const auto& [set, name, form] : BoxKernels::family().running()) {
             SCOPED_TRACE(name);
-            uint32_t palette[16];
+            // Palettes start as garbage no box has: a set that leaves an entry out does
+            // not pass on what the set before it wrote in the same place.
+            uint32_t palette[16], classified[16];
+            std::fill(std::begin(palette), std::end(palette), 0xEEEEEEEEu);
+            std::fill(std::begin(classified), std::end(classified), 0xEEEEEEEEu);
             int count = form->countColours(frame.data(), stride, palette);
             ASSERT_EQ(count, expected) << round;
             for (int i = 0; i < (count <= 16 ? count : 0); ++i)
                 ASSERT_EQ(palette[i], expectedPalette[i]) << round;
             // classify where the box lies: the same count, palette and indexes.
-            uint32_t classified[16];
             uint8_t classifiedIndexes[256];
             ASSERT_EQ(form->classify(frame.data(), stride, classified, classifiedIndexes), expected) << round;
             for (int i = 0; i < (count <= 16 ? count : 0); ++i)
