@@ -15,18 +15,28 @@ void turnEventLoop() {
         QCoreApplication::processEvents();
 }
 
-} // namespace
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout, EventLoop loop) {
+bool checkUntil(const std::function<bool()>& condition, std::chrono::milliseconds every,
+                std::chrono::milliseconds timeout, EventLoop loop) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return condition();
         if (loop == EventLoop::Turning)
             turnEventLoop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(every);
     }
     return true;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout, EventLoop loop) {
+    return checkUntil(condition, std::chrono::milliseconds(1), timeout, loop);
+}
+
+bool pollUntil(const std::function<bool()>& condition, std::chrono::milliseconds every,
+               std::chrono::milliseconds timeout) {
+    return checkUntil(condition, every, timeout, EventLoop::Turning);
 }
 
 void settle(std::chrono::milliseconds time) {

@@ -22,6 +22,12 @@ enum class EventLoop { Turning, Still };
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience,
                EventLoop loop = EventLoop::Turning);
 
+// As waitUntil, for a condition that costs something to check (a question to another
+// process, a screenshot, a file read): checked every `every` rather than every millisecond,
+// so that the wait leaves the processor to the programs it waits for.
+bool pollUntil(const std::function<bool()>& condition, std::chrono::milliseconds every,
+               std::chrono::milliseconds timeout = kPatience);
+
 // Lets the other threads (and the event loop) run for a while: for checking that something
 // does NOT happen, or for letting a late event arrive. Never use it to wait for something.
 void settle(std::chrono::milliseconds time);

@@ -2,11 +2,11 @@
 
 #include "engine/presenter/CurtainEngine.h"
 #include "engine/presenter/DesktopMonitor.h"
-#include "foundation/base/Thread.h"
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowSource.h"
 
+#include "tests/support/WaitUntil.h"
 #include "tests/support/X11TestDisplay.h"
 
 #include <X11/extensions/shape.h>
@@ -238,8 +238,7 @@ TEST(X11Curtain, WindowSourceStopsFollowingWhenNobodyAsks) {
     ASSERT_TRUE(source.listWindows(list));
     EXPECT_TRUE(source.isFollowing());
     source.setFollowIdle(0);
-    while (source.isFollowing())
-        Thread::sleep(10);
+    ASSERT_TRUE(test::waitUntil([&] { return !source.isFollowing(); }));
     Window a = x.makeWindow(10, 10, 50, 50, dots);
     ASSERT_TRUE(source.listWindows(list));
     EXPECT_NE(findWindow(list, a), nullptr);
