@@ -5,6 +5,8 @@
 
 #include "ProgramE2eSupport.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -99,9 +101,15 @@ TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAWrongIdBrings
     quitBoth();
 }
 
-TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQuestionAndTheEntryFormComesBack) {
-    presenterHome = home("presenter",
-                         timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true", "SESSION_PASSWORD=s3cret"}));
+// A password, a name and a chat line in other scripts than English's, put in as an input
+// method commits them.
+constexpr const char* kForeignPassword = "pässwörd-密码";
+constexpr const char* kForeignName = "Zoë Ångström وليد";
+constexpr const char* kForeignLine = "Grüße, 你好, مرحبا";
+
+TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinThenANameAndPasswordInAnyScriptJoin) {
+    presenterHome = home("presenter", timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true",
+                                                               std::string("SESSION_PASSWORD=") + kForeignPassword}));
     presenter = scripted(*presenterHome);
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
     viewerHome = home("viewer", {});
@@ -130,6 +138,46 @@ TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQues
     // The question that belonged to the cancelled join went with it.
     EXPECT_GE(viewer->indexOf("dialog closed SessionPasswordRequestDialog", asked), 0) << traceOf(*viewer);
     EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
+
+    // The second try: the name and the password are not on the keyboard's keys, so they are
+    // put in whole; the password is accepted (the first picture comes) and the presenter's
+    // list shows the name, its chat the line as the viewer wrote it.
+    const std::string name = kForeignName;
+    EXPECT_EQ(0u, step("ui type 3/m_editYourName " + name).rfind("ui failed type 3/m_editYourName: not on the", 0));
+    EXPECT_EQ("ui ok set 3/m_editYourName", step("ui set 3/m_editYourName"));
+    EXPECT_EQ("ui ok insert 3/m_editYourName", step("ui insert 3/m_editYourName " + name));
+    EXPECT_EQ("ui ok wait 3/m_editYourName", step("ui wait 3/m_editYourName text " + name));
+    EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 123456789"));
+    const int again = static_cast<int>(viewer->lines().size());
+    EXPECT_EQ("ui ok click 3/m_btnJoinSession", step("ui click 3/m_btnJoinSession"));
+    ASSERT_GE(waitForDialog(*viewer, "SessionPasswordRequestDialog", 30000, again), 0) << traceOf(*viewer);
+    EXPECT_TRUE(
+        onDialog(*viewer, std::string("SessionPasswordRequestDialog insert m_txtPassword ") + kForeignPassword));
+    EXPECT_TRUE(onDialog(*viewer, "SessionPasswordRequestDialog click m_btnJoinSession"));
+    ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000, again), 0) << traceOf(*viewer);
+
+    for (const char* panel : {"0", "12"})
+        EXPECT_EQ(std::string("ui ok open ") + panel, stepAnswer(*presenter, std::string("ui open ") + panel));
+    std::string rows;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            rows = stepAnswer(*presenter, "ui items 0/m_lstParticipants");
+            return rows.find("|" + name + "|") != std::string::npos;
+        },
+        std::chrono::milliseconds(100)))
+        << rows;
+    // The box shows its hint until the user clicks into it, as an input method's user does.
+    EXPECT_EQ("ui ok open 12", step("ui open 12"));
+    EXPECT_EQ("ui ok click 12/m_textEditChatSend", step("ui click 12/m_textEditChatSend"));
+    EXPECT_EQ("ui ok insert 12/m_textEditChatSend",
+              step(std::string("ui insert 12/m_textEditChatSend ") + kForeignLine));
+    EXPECT_EQ("ui ok wait 12/m_textEditChatSend",
+              step(std::string("ui wait 12/m_textEditChatSend text ") + kForeignLine));
+    EXPECT_EQ("ui ok click 12/m_btnSend", step("ui click 12/m_btnSend"));
+    const std::string shown = "[" + name + "] " + kForeignLine;
+    EXPECT_EQ("ui ok contains 12/m_textEditChatReceived",
+              stepAnswer(*presenter, "ui contains 12/m_textEditChatReceived " + shown))
+        << traceOf(*viewer);
     quitBoth();
 }
 

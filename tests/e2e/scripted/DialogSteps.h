@@ -13,7 +13,7 @@
 //
 // A script answers a question the way a user does, on the open dialog's widgets, with the
 // command "dialog <name> <verb> [<widget> [<text>]]" (ScriptCommands), which is the step
-// "ui <verb> dialog/<name>/<widget> <text>" (UiSteps: click, set, type, key, pick,
+// "ui <verb> dialog/<name>/<widget> <text>" (UiSteps: click, set, type, insert, key, pick,
 // close-window, wait, ...) and answers as that step does ("ui ok <verb> dialog/<name>/<widget>"
 // or "ui failed ..."). A step on a dialog waits until the dialog and its widget are there,
 // visible and enabled (as "ui wait" does, up to its deadline), since a dialog opens when the

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,15 @@ std::map<QString, UiTargetResolver>& targetTable() {
 QString className(const QWidget* widget) {
     const QString name = QString::fromLatin1(widget->metaObject()->className());
     return name.section(QStringLiteral("::"), -1);
+}
+
+// QTest has keys for ASCII only (a character past it ends the program): a text with any
+// other character is inserted whole instead ("insert").
+bool onTheKeyboard(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0x7e || (c.unicode() < 0x20 && c != QLatin1Char('\t')))
+            return false;
+    return true;
 }
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -106,6 +116,8 @@ void addBuiltInSteps() {
             plain->selectAll();
         else
             return step.fail(QStringLiteral("no text to set"));
+        if (!onTheKeyboard(step.text))
+            return step.fail(QStringLiteral("not on the keyboard: insert it"));
         if (step.text.isEmpty())
             QTest::keyClick(widget, Qt::Key_Delete);
         else
@@ -116,7 +128,25 @@ void addBuiltInSteps() {
         QWidget* widget = step.widget();
         if (!widget)
             return;
+        if (!onTheKeyboard(step.text))
+            return step.fail(QStringLiteral("not on the keyboard: insert it"));
         QTest::keyClicks(widget, step.text);
+        step.ok();
+    });
+    add("insert", [](const UiStep& step) {
+        QWidget* widget = step.widget();
+        if (!widget)
+            return;
+        if (!widget->isEnabled())
+            return step.fail(QStringLiteral("disabled"));
+        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QTextEdit*>(widget) &&
+            !qobject_cast<QPlainTextEdit*>(widget))
+            return step.fail(QStringLiteral("no text to insert into"));
+        // What an input method sends once a text is composed: the widget puts it in through
+        // its own editing (validators, textEdited, the selection replaced).
+        QInputMethodEvent commit;
+        commit.setCommitString(step.text);
+        QCoreApplication::sendEvent(widget, &commit);
         step.ok();
     });
     add("key", [](const UiStep& step) {

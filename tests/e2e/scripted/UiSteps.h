@@ -27,6 +27,12 @@
 //                                 all, then the keys of <text> (textEdited, validators,
 //                                 focus moves all happen); an empty text only clears
 //   ui type <target> <text>       the keys of <text> added where the cursor stands
+//                                 (set and type know the keys of printable ASCII only and
+//                                 fail on any other character)
+//   ui insert <target> <text>     <text> committed whole where the cursor stands (over the
+//                                 selection), as an input method commits what was composed:
+//                                 any characters, through the widget's own editing
+//                                 (validators, textEdited); line and text edits
 //   ui key <target> <keys>        one key combination, as QKeySequence writes it ("Return",
 //                                 "Tab", "Ctrl+V")
 //   ui click <target>             a left click in the middle (a hidden or disabled widget
