@@ -68,10 +68,10 @@ String AdminCommands::run(const String& line, int64_t now) {
     if (name == "status")
         return m_relay.status() +
                String::formatted("web silent=%d encrypted=%d requests=%d random_keys=%d "
-                                 "encrypted_posts=%d plain_posts=%d refused=%d\n",
+                                 "encrypted_posts=%d plain_posts=%d refused=%d silenced=%d\n",
                                  m_web.isSilent() ? 1 : 0, m_web.isEncrypted() ? 1 : 0, m_web.stats().requests,
                                  m_web.stats().randomKeys, m_web.stats().encryptedPosts, m_web.stats().plainPosts,
-                                 m_web.stats().refused) +
+                                 m_web.stats().refused, m_web.stats().silenced) +
                "ok\n";
     if (name == "kill" && number(arg(1), a)) {
         String which = arg(2);

@@ -184,6 +184,7 @@ void TestService::answerHttp(HttpConnection& connection, int64_t now) {
     } else if (path == WebService::Path) {
         if (m_web.isSilent()) {
             connection.silenced = true; // read, never answered
+            m_web.countSilenced();
             return;
         }
         m_web.handle(request, response, now);

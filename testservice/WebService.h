@@ -48,7 +48,8 @@ public:
         int randomKeys = 0;     // GET_RANDOM_KEY answered with a value
         int encryptedPosts = 0; // POSTs that came encrypted and decrypted
         int plainPosts = 0;
-        int refused = 0; // HTTP errors
+        int refused = 0;  // HTTP errors
+        int silenced = 0; // requests read whole and left unanswered while silent
     };
 
     WebService(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -66,6 +67,8 @@ public:
     // Run-time switches (the admin commands).
     void setSilent(bool on) { m_silent = on; }
     bool isSilent() const { return m_silent; }
+    // A request read whole and left unanswered (the service is silent).
+    void countSilenced() { ++m_stats.silenced; }
     void setEncrypted(bool on) { m_options.webEncrypted = on; }
     bool isEncrypted() const { return m_options.webEncrypted; }
     void addError(const TestServiceOptions::WebError& error);

@@ -157,7 +157,8 @@ TEST_F(WebServiceTest, SilenceKeepsRequestsWaiting) {
     Array<char> body;
     String url = String::formatted("http://127.0.0.1:%d/db/getServer.aspx?cmd=GET_RANDOM_KEY", webPort());
     EXPECT_THROW(http.get(url.c_str(), &body), TimeoutException);
-    // The admin path still answers while the service is silent.
+    // The admin path still answers while the service is silent, and counts what it left.
+    EXPECT_NE(std::string::npos, command("status").find(" silenced=1\n"));
     EXPECT_EQ("ok\n", command("silence off"));
     HttpClient again;
     again.timeoutSeconds = kPatienceMs / 1000;
