@@ -7,10 +7,12 @@
 #include "TestServiceProcess.h"
 #include "VelmioProcess.h"
 #include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace velmio::test {
 namespace {
@@ -26,6 +28,25 @@ void expectCleanOutput(const VelmioProcess& velmio) {
 
 QString webConfig(const std::string& url) { return QString::fromStdString("[General]\nAddressOfWebDb=" + url + "\n"); }
 
+// A counter of the test service's web side ("requests", "silenced"), as its status says.
+int webCounter(TestServiceProcess& service, const std::string& name) {
+    const std::string status = service.command("status");
+    const size_t at = status.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + name.size() + 2);
+}
+
+// Everything in the program's connection logs (Documents/Velmio/Logs of its home).
+std::string connectionLog(const VelmioProcess& velmio) {
+    std::string text;
+    const QDir folder(velmio.home() + "/Documents/Velmio/Logs");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll().toStdString();
+    }
+    return text;
+}
+
 TEST(VelmioProgramTest, WithoutADisplayItStartsAndEndsOnSigtermWithAndWithoutAsp) {
     TestServiceProcess service({});
     ASSERT_TRUE(service.isUp());
@@ -35,7 +56,8 @@ TEST(VelmioProgramTest, WithoutADisplayItStartsAndEndsOnSigtermWithAndWithoutAsp
         velmio.writeConfig(webConfig(service.webUrl()));
         ASSERT_TRUE(velmio.start(hidden ? std::vector<std::string>{"-asp"} : std::vector<std::string>{}));
         ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the profile request has gone out
+        ASSERT_TRUE(pollUntil([&] { return webCounter(service, "requests") > 0; }, std::chrono::milliseconds(20)))
+            << velmio.output(); // the program's first web request has gone out
         velmio.signal(SIGTERM);
         EXPECT_EQ(0, velmio.waitForExit(ExitDeadlineMs)) << velmio.output();
         std::string output = velmio.output();
@@ -77,7 +99,8 @@ TEST(VelmioProgramTest, ARequestHangingOnASilentServiceDoesNotHoldUpTheEnd) {
     velmio.writeConnections("type=0;host=;port=0;username=;password=;domain=\r\n");
     ASSERT_TRUE(velmio.start({}));
     ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the request is sent and waits
+    ASSERT_TRUE(pollUntil([&] { return webCounter(service, "silenced") > 0; }, std::chrono::milliseconds(20)))
+        << velmio.output(); // the request is sent and waits
     velmio.signal(SIGTERM);
     EXPECT_EQ(0, velmio.waitForExit(ExitDeadlineMs)) << velmio.output();
     expectCleanOutput(velmio);
@@ -91,16 +114,17 @@ TEST(VelmioProgramTest, AWaitingProxyCredentialQuestionDoesNotHoldUpTheEnd) {
                 false, 0};
     });
     VelmioProcess velmio;
-    velmio.writeConfig(webConfig("http://db.example/db/getServer.aspx"));
+    velmio.writeConfig(webConfig("http://db.example/db/getServer.aspx") +
+                       "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
     velmio.writeConnections(
         QStringLiteral("type=4;host=127.0.0.1;port=%1;username=;password=;domain=\r\n").arg(proxy.port()));
     ASSERT_TRUE(velmio.start({}));
     ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (asked.load() == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_GT(asked.load(), 0) << velmio.output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the question is open now
+    ASSERT_TRUE(waitUntil([&] { return asked.load() > 0; })) << velmio.output();
+    ASSERT_TRUE(
+        pollUntil([&] { return connectionLog(velmio).find("credentials are asked of the user") != std::string::npos; },
+                  std::chrono::milliseconds(20)))
+        << velmio.output() << connectionLog(velmio); // the question is open now
     EXPECT_TRUE(velmio.connectToSocket());
     EXPECT_EQ(0, velmio.waitForExit(ExitDeadlineMs)) << velmio.output();
     expectCleanOutput(velmio);

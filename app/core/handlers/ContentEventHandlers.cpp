@@ -155,6 +155,7 @@ void ContentEventHandlers::onProxyCredentialsRequested(uint64_t serial) {
                                      }
                                      m_c.credentials.answer(serial, answer.user, answer.password, answer.domain);
                                  });
+    m_out.log("the proxy %s: its credentials are asked of the user", title.toUtf8().constData());
 }
 
 void ContentEventHandlers::onSessionSettings(ControllerEvent& event) {
