@@ -23,6 +23,7 @@
 
 #include "ProgramE2eSupport.h"
 #include "tests/support/GalleryFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QColor>
 #include <QImage>
@@ -44,7 +45,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 namespace velmio::test {
 namespace {
@@ -113,15 +113,13 @@ public:
     bool waitManaged(int ms) {
         const Atom wm = XInternAtom(m_display, "WM_S0", False);
         const Atom cm = XInternAtom(m_display, "_NET_WM_CM_S0", False);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-            const bool managed = m_kind == DeskKind::Bare || XGetSelectionOwner(m_display, wm) != None;
-            const bool composited = m_kind != DeskKind::Compositing || XGetSelectionOwner(m_display, cm) != None;
-            if (managed && composited)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return pollUntil(
+            [&] {
+                const bool managed = m_kind == DeskKind::Bare || XGetSelectionOwner(m_display, wm) != None;
+                const bool composited = m_kind != DeskKind::Compositing || XGetSelectionOwner(m_display, cm) != None;
+                return managed && composited;
+            },
+            std::chrono::milliseconds(50), std::chrono::milliseconds(ms));
     }
 
     // The whole screen now, taken from outside the programs: what the server shows on its
@@ -387,32 +385,32 @@ protected:
     // and a click before that goes where the window was.
     static Box whereShown(ProgramProcess& process, Desktop& desk, const std::string& target,
                           const std::string& how = {}) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        Box window = boxOf(detail(process, "where", target, "window"));
-        int depth = desk.depthAt(window.rect());
-        while (depth == 0 && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            window = boxOf(detail(process, "where", target, "window"));
-            depth = desk.depthAt(window.rect());
-        }
-        EXPECT_NE(0, depth) << "the window of " << target << " is not shown at " << window.x << "," << window.y << " "
-                            << window.width << "x" << window.height;
+        Box window;
+        const bool shown = pollUntil(
+            [&] {
+                window = boxOf(detail(process, "where", target, "window"));
+                return desk.depthAt(window.rect()) != 0;
+            },
+            std::chrono::milliseconds(50));
+        EXPECT_TRUE(shown) << "the window of " << target << " is not shown at " << window.x << "," << window.y << " "
+                           << window.width << "x" << window.height;
         return where(process, target, how);
     }
 
-    // A picture of the desk once it has settled (two shots in a row alike) and shows what
-    // `done` waits for (if given), or at the deadline; saved as name.
+    // A picture of the desk once it has settled (two shots 200 ms apart alike) and shows what
+    // `done` waits for (if given), or at the deadline: a screen that never holds still (a
+    // moving picture in a viewer window) is still taken, and what the caller checks in the
+    // picture says whether it shows what it should; saved as name.
     QImage picture(Desktop& desk, const std::string& name, const std::function<bool(const QImage&)>& done = {}) {
-        QImage last = desk.shot();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            QImage now = desk.shot();
-            const bool settled = !now.isNull() && now == last;
-            last = now;
-            if (settled && (!done || done(last)))
-                break;
-        }
+        QImage last; // the first look only takes a shot to compare the next with
+        pollUntil(
+            [&] {
+                QImage now = desk.shot();
+                const bool settled = !now.isNull() && now == last;
+                last = now;
+                return settled && (!done || done(last));
+            },
+            std::chrono::milliseconds(200), std::chrono::seconds(10));
         EXPECT_FALSE(last.isNull()) << "no screenshot of " << name;
         last.save(QString::fromStdString(folder + "/" + name + ".png"));
         return last;
@@ -436,18 +434,18 @@ protected:
         if (shown != ok("wait", target))
             return Box();
         const std::string own = folder + "/own-" + name + ".png";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         Box at;
         QImage drawn, screen;
         std::string faults;
-        do {
-            if (!faults.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            at = boxOf(detail(process, "grab", target, own));
-            drawn = QImage(QString::fromStdString(own));
-            screen = desk.shot();
-            faults = popupFaults(screen, drawn, at.rect());
-        } while (!faults.empty() && std::chrono::steady_clock::now() < until);
+        pollUntil(
+            [&] {
+                at = boxOf(detail(process, "grab", target, own));
+                drawn = QImage(QString::fromStdString(own));
+                screen = desk.shot();
+                faults = popupFaults(screen, drawn, at.rect());
+                return faults.empty();
+            },
+            std::chrono::milliseconds(200), std::chrono::seconds(10));
         std::remove(own.c_str());
         screen.save(QString::fromStdString(folder + "/" + name + ".png"));
         EXPECT_EQ("", faults) << name << " (" << target << ")";
@@ -476,13 +474,13 @@ protected:
     // window is looked for where it stands now, until the server shows it there.
     void lookAtBalloon(ProgramProcess& process, Desktop& desk, const std::string& name) {
         lookAt(process, desk, "top/BalloonTooltip", name);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int depth = 0;
-        while (depth == 0 && std::chrono::steady_clock::now() < until) {
-            depth = desk.depthAt(boxOf(detail(process, "where", "top/BalloonTooltip")).rect());
-            if (depth == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        pollUntil(
+            [&] {
+                depth = desk.depthAt(boxOf(detail(process, "where", "top/BalloonTooltip")).rect());
+                return depth != 0;
+            },
+            std::chrono::milliseconds(100), std::chrono::seconds(10));
         EXPECT_EQ(desk.composited() ? 32 : 24, depth) << name;
     }
 
