@@ -116,7 +116,7 @@ private:
             if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1)
                 return;
             for (int waited = 0; waited < reply.dripMs && !m_stop; waited += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the drip's pace
             if (m_stop)
                 return;
         }

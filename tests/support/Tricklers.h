@@ -102,7 +102,7 @@ private:
             }
             m_connected = connected;
             for (int waited = 0; waited < m_periodMs && !m_stop; waited += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the trickle's pace
         }
     }
 

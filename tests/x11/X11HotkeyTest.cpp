@@ -75,8 +75,8 @@ TEST(X11Hotkeys, CombinationFiredThroughXTestReachesTheListener) {
     EXPECT_EQ(listener.calls[1], std::make_pair(2, 27));
 
     EXPECT_EQ(handler.stop(), 0);
-    tap(x.display, {XK_Control_L, XK_F12}); // released: nothing arrives any more
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    tap(x.display, {XK_Control_L, XK_F12});                      // released: nothing arrives any more
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // time for a key to come, were one to
     std::lock_guard<std::mutex> guard(listener.lock);
     EXPECT_EQ(listener.calls.size(), 2u);
     XUngrabKey(x.display, f10, Mod1Mask, x.root());

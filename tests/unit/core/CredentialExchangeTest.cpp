@@ -81,8 +81,8 @@ TEST(CredentialExchangeTest, ACancelWakesWithEmptyTextsAndAnAnswerToAnOldSerialI
     std::thread requester([&] { exchange.request("p", 8080, 4, a.user, 512, a.password, 512, a.domain, 512); });
     uint64_t serial = serials.next();
     exchange.answer(serial + 1, "wrong", "wrong", "");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(serial, exchange.pending().serial); // still waiting
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // time to wake, were it to
+    EXPECT_EQ(serial, exchange.pending().serial);               // still waiting
     exchange.answer(serial, "", "", "");
     requester.join();
     EXPECT_STREQ("", a.user);

@@ -93,7 +93,7 @@ TEST(StopperThreadTest, TwoConnectionsToTheTerminateSocketReportOnce) {
         ::close(fd);
     }
     ASSERT_TRUE(waitUntil([&] { return reports.load() == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // time for a second report
     EXPECT_EQ(1, reports.load());
     watch.stop(true);
     EXPECT_FALSE(watch.isRunning());
@@ -132,7 +132,7 @@ TEST(StopperThreadTest, SigtermIsReportedOnceAndTheOldHandlerComesBack) {
         ::raise(SIGTERM);
         ::raise(SIGINT);
         ASSERT_TRUE(waitUntil([&] { return reports.load() == 1; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400)); // time for a second report
         EXPECT_EQ(1, reports.load());
     }
     struct sigaction after {};

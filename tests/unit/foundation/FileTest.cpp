@@ -149,7 +149,7 @@ TEST(File, ReadCollectsPiecesAndFailsWhenTheInputEndsEarly) {
     ::close(fds[0]);
     std::thread writer([w = fds[1]] {
         EXPECT_EQ(::write(w, "abcd", 4), 4);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the second piece comes later
         EXPECT_EQ(::write(w, "efghij", 6), 6);
         ::close(w);
     });

@@ -196,10 +196,9 @@ TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
         for (size_t i = 0; !sendRest && std::chrono::steady_clock::now() < until; ++i) {
             char c = dripped(i + 1).back();
             sendAll(pair.server.handle, &c, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(60)); // the drip's pace
         }
-        while (!sendRest)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        velmio::test::waitUntil([&] { return sendRest.load(); });
         sendAll(pair.server.handle, "XYZ\r\nnext\n", 10);
     });
     SocketInputStream in(pair.client);

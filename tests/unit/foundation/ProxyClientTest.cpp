@@ -5,6 +5,7 @@
 #include "FakeProxy.h"
 #include "NetTestSupport.h"
 #include "NtlmTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -435,8 +436,7 @@ std::atomic<int> g_exitStage{0};
 // thread connects then, as a session's driver may while the program exits on its own.
 void connectWhileExiting() {
     g_exitStage.store(1);
-    for (int i = 0; i < 500 && g_exitStage.load() != 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    velmio::test::waitUntil([] { return g_exitStage.load() == 2; });
 }
 
 } // namespace
@@ -455,8 +455,7 @@ TEST(ProxyClientExit, AConnectWhileTheProcessExitsFindsItsDefaultListener) {
             std::thread([port, &made] {
                 ProxyClient client; // the default listener is made here
                 made.store(true);
-                while (g_exitStage.load() == 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                velmio::test::waitUntil([] { return g_exitStage.load() != 0; });
                 Socket socket;
                 try {
                     client.connect(&socket, "127.0.0.1", port, "", 0, ProxyClient::kDirect);
@@ -464,8 +463,7 @@ TEST(ProxyClientExit, AConnectWhileTheProcessExitsFindsItsDefaultListener) {
                 }
                 g_exitStage.store(2);
             }).detach();
-            while (!made.load())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            velmio::test::waitUntil([&made] { return made.load(); });
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -266,8 +266,8 @@ TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
     {
         LocalClient local(tunnel->localPort());
         std::string request = connectLine("relay:443");
-        local.send(request.substr(0, request.size() - 2)); // the blank line comes later
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        local.send(request.substr(0, request.size() - 2));           // the blank line comes later
+        std::this_thread::sleep_for(std::chrono::milliseconds(120)); // the pause before the blank line
         local.send("\r\n");
         EXPECT_EQ(local.read(19), "HTTP/1.0 200 OK\r\n\r\n");
         local.send("ping");
@@ -296,7 +296,7 @@ TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
     // are done, the count stays still.
     EXPECT_TRUE(velmio::test::waitUntil([&] {
         int before = service.requests();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // a stretch of stillness
         return service.requests() == before;
     }));
 }

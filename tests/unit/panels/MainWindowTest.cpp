@@ -313,7 +313,7 @@ TEST(MainWindow, SnapsToTheWorkAreaEdgeOnceAMoveSettles) {
     // Far from every edge: stays.
     const QPoint free(area.x() + 100, area.y() + 100);
     rig.window.move(free);
-    QTest::qWait(600);
+    QTest::qWait(600); // past the move's settling time (250 ms): a snap would have come
     EXPECT_EQ(rig.window.pos(), free);
     resetWindowSnap();
 }

@@ -113,7 +113,7 @@ TEST_F(ClickPointers, ClicksOfOneViewerMoveOnePointerAndViewersHaveTheirColours)
     ViewerClickPointer* ann = clicks().findPointer(12, QString());
     ASSERT_NE(ann, nullptr);
     int64_t firstHide = ann->hideTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the clock moves on between the clicks
     show(50, 60, 12, "Ann");
     EXPECT_EQ(clicks().pointerCount(), 1);
     EXPECT_EQ(clicks().findPointer(12, QString()), ann);

@@ -100,7 +100,7 @@ TEST(FrameCompressor, AStopEndsEveryWaitAndNothingOpensAfterIt) {
         for (size_t at = 0; at < big.size(); at += 1 << 20)
             compressor.add(big.data() + at, 1 << 20);
         std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); // the stop's moment under test
             compressor.stop();
         });
         Array<char> stream;

@@ -295,7 +295,7 @@ TEST_F(CommThreadTest, AfterCode1TheQueueWaitsForTheAnswerAcceptRunsTheRequestOn
 
         // Queued behind the failure: waits.
         worker->requestDownload("http://127.0.0.1:1/logo.png", 7);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400)); // time to run, if it did
         EXPECT_EQ(1, worker->queuedRequests());
         EXPECT_EQ(0, host.finishedCount());
 
@@ -314,7 +314,7 @@ TEST_F(CommThreadTest, AfterCode1TheQueueWaitsForTheAnswerAcceptRunsTheRequestOn
             EXPECT_EQ(CommThread::ProfilesLoad, second.request->type);
         }
         // Nothing else runs: the load once more after accept, nothing after cancel.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // time to run, if one did
         EXPECT_EQ(0, host.finishedCount());
         int loads = 0;
         std::vector<ScriptedWorker::Attempt> attempts = raw->attempts();
@@ -442,7 +442,9 @@ TEST_F(CommThreadTest, StopCutsAHangingRequestShortAndDeliversNothing) {
     worker->start();
     worker->requestProfilesLoad();
     ASSERT_TRUE(host.waitBusy("Processing..."));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The request has reached the service, which leaves it unanswered.
+    ASSERT_TRUE(pollUntil([&] { return service.command("status").indexOf(" silenced=1\n") >= 0; },
+                          std::chrono::milliseconds(10)));
 
     auto begin = std::chrono::steady_clock::now();
     worker->stop(true);

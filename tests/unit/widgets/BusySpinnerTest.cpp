@@ -1,8 +1,8 @@
 #include "app/widgets/BusySpinner.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -32,16 +32,12 @@ TEST(BusySpinner, CyclesOnlyWhileRunningAndVisible) {
 
     spinner.show();
     EXPECT_TRUE(spinner.isTicking());
-    QElapsedTimer waited;
-    waited.start();
-    while (spinner.frame() < 2 && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    EXPECT_GE(spinner.frame(), 2);
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return spinner.frame() >= 2; })) << spinner.frame();
 
     spinner.hide();
     EXPECT_FALSE(spinner.isTicking());
     const int kept = spinner.frame();
-    QTest::qWait(3 * BusySpinner::kIntervalMs);
+    QTest::qWait(3 * BusySpinner::kIntervalMs); // three of its ticks' time: none may come
     EXPECT_EQ(spinner.frame(), kept);
 
     spinner.show();
