@@ -218,9 +218,7 @@ TEST(HostileNeighboursE2e, ASessionThroughTheTunnelHoldsWhileNeighboursTrickle) 
         tunnelNeighbours.push_back(std::make_unique<Tricklers>(
             port, 64, "CONNECT 127.0.0.1:" + std::to_string(service.relayPort()) + " HTTP/1.0\r\n", 200));
     for (auto& neighbours : tunnelNeighbours) {
-        int64_t until = currentTimeMillis() + 10000;
-        while (neighbours->connected() < 64 && currentTimeMillis() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pollUntil([&] { return neighbours->connected() >= 64; }, std::chrono::milliseconds(20));
         ASSERT_EQ(64, neighbours->connected());
     }
 

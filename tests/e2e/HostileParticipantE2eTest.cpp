@@ -238,7 +238,7 @@ protected:
             if (sent >= due) {
                 while (hostile.control.receive(0)) {
                 }
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::this_thread::sleep_for(std::chrono::microseconds(200)); // the sender's pace
                 continue;
             }
             for (; sent < due; ++sent) {
@@ -571,7 +571,7 @@ TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
         const long long due = std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() * rate /
                               1000000;
         if (sent >= due) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(200)); // the sender's pace
             continue;
         }
         for (; sent < due; ++sent) {
@@ -852,7 +852,7 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
         } catch (const Exception&) {
         }
     });
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    std::this_thread::sleep_for(std::chrono::seconds(seconds)); // the flood's length
     const Steady::time_point end = Steady::now();
     const long long relayWorked = processorMs(service->pid()) - relayBefore;
     const std::string after = service->command("status");
@@ -1041,7 +1041,7 @@ TEST_F(HostilePresenterE2e, AScreenFloodLeavesTheViewersMemoryBoundedAndItAnswer
               << residentKb(viewer->pid()) << " kB, its peak grew by " << grewKb << " kB\n";
     // For the figures only (bench/README.md): what the viewer keeps a while after the flood.
     if (const int after = environmentNumber("VELMIO_FLOOD_AFTER_SECONDS", 0); after > 0) {
-        std::this_thread::sleep_for(std::chrono::seconds(after));
+        std::this_thread::sleep_for(std::chrono::seconds(after)); // the time asked for
         EXPECT_NE("no state", state(*viewer));
         std::cout << "viewer resident " << residentKb(viewer->pid()) << " kB " << after << " s after the flood\n";
     }

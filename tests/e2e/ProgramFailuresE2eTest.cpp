@@ -144,12 +144,8 @@ protected:
                                                                         "velmioe2e" + std::to_string(port), "-f",
                                                                         folder.file("squid.conf")},
                                                folder.file("output.log"));
-        bool listening = false;
-        for (int i = 0; i < 750 && !listening; ++i) {
-            listening = acceptsConnections(port);
-            if (!listening)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const bool listening = pollUntil([&] { return acceptsConnections(port); }, std::chrono::milliseconds(20),
+                                         std::chrono::seconds(15));
         ASSERT_TRUE(listening) << folder.read("output.log") << folder.read("cache.log");
     }
     void TearDown() override { proxy.reset(); }

@@ -33,18 +33,17 @@ protected:
     static std::string pollFor(ProgramProcess& process, const std::string& command, const std::string& expected,
                                int ms = 15000) {
         const std::string word = command.substr(0, command.find(' '));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         std::string last = "no answer";
-        while (std::chrono::steady_clock::now() < deadline) {
-            const int from = static_cast<int>(process.lines().size());
-            process.send(command);
-            const int found = process.waitForPrefix(word + " ", 5000, from);
-            if (found >= 0)
-                last = process.lines()[static_cast<size_t>(found)];
-            if (last == expected)
-                return last;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        pollUntil(
+            [&] {
+                const int from = static_cast<int>(process.lines().size());
+                process.send(command);
+                const int found = process.waitForPrefix(word + " ", 5000, from);
+                if (found >= 0)
+                    last = process.lines()[static_cast<size_t>(found)];
+                return last == expected;
+            },
+            std::chrono::milliseconds(100), std::chrono::milliseconds(ms));
         return last;
     }
     // The display name of the one other participant this program lists.
@@ -176,11 +175,9 @@ TEST_F(ProgramPresenterSwitchE2e, AfterASwitchAndBackBothSidesHaveTheirRolesTool
     const int from = static_cast<int>(presenter->lines().size());
     presenter->send("watch");
     const std::string dropped = "event 142 from participant";
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (presenterHome->connectionLog().find(dropped) == std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(presenterHome->connectionLog().find(dropped), std::string::npos) << traceOf(*viewer);
+    EXPECT_TRUE(pollUntil([&] { return presenterHome->connectionLog().find(dropped) != std::string::npos; },
+                          std::chrono::milliseconds(100)))
+        << traceOf(*viewer);
     EXPECT_LT(presenter->waitForPrefix(eventLine(142), 0, from), 0);
     quitBoth();
 }

@@ -95,11 +95,12 @@ TEST_F(ProgramRecordingE2e, PresenterAndViewerEachRecordTheSessionFromTheTray) {
     for (ClientHome* home : {presenterHome.get(), viewerHome.get()}) {
         const QDir folder(QString::fromStdString(home->root()) + QStringLiteral("/Documents/Velmio/Records"));
         QStringList finished;
-        for (int i = 0; i < 100 && finished.isEmpty(); ++i) {
-            finished = folder.entryList({QStringLiteral("*.jx4")}, QDir::Files);
-            if (finished.isEmpty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        pollUntil(
+            [&] {
+                finished = folder.entryList({QStringLiteral("*.jx4")}, QDir::Files);
+                return !finished.isEmpty();
+            },
+            std::chrono::milliseconds(100));
         ASSERT_EQ(1, finished.size()) << folder.path().toStdString() << ": "
                                       << folder.entryList(QDir::Files).join(',').toStdString();
         EXPECT_TRUE(folder.entryList({QStringLiteral("*.$$$")}, QDir::Files).isEmpty());

@@ -76,14 +76,17 @@ TEST_F(ProgramSessionE2e, FromTheTimedStartToThePresentersEnd) {
     QImage expected(QString::fromStdString(framePath));
     double mean = 255;
     int largest = 255;
-    for (int attempt = 0; attempt < 50 && !(mean < 2 && largest < 40); ++attempt) {
-        const std::string snapshot = viewerHome->root() + "/snapshot" + std::to_string(attempt) + ".png";
-        int from = static_cast<int>(viewer->lines().size());
-        viewer->send("snapshot " + snapshot);
-        if (viewer->waitForPrefix("snapshot " + snapshot, 10000, from) >= 0)
-            similar(expected, QImage(QString::fromStdString(snapshot)), &mean, &largest);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    int attempt = 0;
+    pollUntil(
+        [&] {
+            const std::string snapshot = viewerHome->root() + "/snapshot" + std::to_string(attempt++) + ".png";
+            int from = static_cast<int>(viewer->lines().size());
+            viewer->send("snapshot " + snapshot);
+            if (viewer->waitForPrefix("snapshot " + snapshot, 10000, from) >= 0)
+                similar(expected, QImage(QString::fromStdString(snapshot)), &mean, &largest);
+            return mean < 2 && largest < 40;
+        },
+        std::chrono::milliseconds(200));
     EXPECT_LT(mean, 2.0);
     EXPECT_LT(largest, 40);
 

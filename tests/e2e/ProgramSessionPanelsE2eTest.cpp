@@ -5,6 +5,7 @@
 // read back from the other program's panels and its trace.
 
 #include "ProgramE2eSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <chrono>
 #include <string>
@@ -159,10 +160,8 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
     ASSERT_TRUE(onDialog(*viewer, "QInputDialog set QLineEdit " + ownName));
     ASSERT_TRUE(onDialog(*viewer, "QInputDialog click OK"));
     expectOk(*presenter, "ui wait 0 class SessionInformationWidget", "wait", "0");
-    for (int attempt = 0;
-         attempt < 50 && items(*presenter, "0/m_lstParticipants").find("|" + ownName + "|") == std::string::npos;
-         ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pollUntil([&] { return items(*presenter, "0/m_lstParticipants").find("|" + ownName + "|") != std::string::npos; },
+              std::chrono::milliseconds(200));
     EXPECT_NE(std::string::npos, items(*presenter, "0/m_lstParticipants").find(viewerRow + "|" + ownName + "|"))
         << items(*presenter, "0/m_lstParticipants");
     EXPECT_NE(std::string::npos, items(*presenter, "12/m_comboBoxSelectParticipant").find(ownName + "|" + viewerRow))
@@ -176,8 +175,7 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
     ASSERT_GE(waitForDialog(*presenter, "QInputDialog", 10000, 0, "Enter new name"), 0) << traceOf(*presenter);
     ASSERT_TRUE(onDialog(*presenter, "QInputDialog set QLineEdit " + givenName));
     ASSERT_TRUE(onDialog(*presenter, "QInputDialog click OK"));
-    for (int attempt = 0; attempt < 50 && find(participants(*viewer), viewerId).name != givenName; ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pollUntil([&] { return find(participants(*viewer), viewerId).name == givenName; }, std::chrono::milliseconds(200));
     EXPECT_EQ(givenName, find(participants(*viewer), viewerId).name);
     EXPECT_NE(std::string::npos, items(*viewer, "0/m_lstParticipants").find(viewerRow + "|" + givenName + "|"))
         << items(*viewer, "0/m_lstParticipants");
@@ -193,18 +191,20 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
     ASSERT_TRUE(onDialog(*viewer, "QColorDialog set HTML #20a040"));
     ASSERT_TRUE(onDialog(*viewer, "QColorDialog click OK"));
     std::string colour;
-    for (int attempt = 0; attempt < 50 && colour != "#20a040"; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        colour = find(participants(*presenter), viewerId).colour;
-    }
+    pollUntil(
+        [&] {
+            colour = find(participants(*presenter), viewerId).colour;
+            return colour == "#20a040";
+        },
+        std::chrono::milliseconds(200));
     EXPECT_EQ("#20a040", colour);
     std::string rows;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        rows = items(*presenter, "0/m_lstParticipants");
-        if (rows.find(viewerRow + "|" + givenName + "|#20a040|") != std::string::npos)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    pollUntil(
+        [&] {
+            rows = items(*presenter, "0/m_lstParticipants");
+            return rows.find(viewerRow + "|" + givenName + "|#20a040|") != std::string::npos;
+        },
+        std::chrono::milliseconds(200));
     EXPECT_NE(std::string::npos, rows.find(viewerRow + "|" + givenName + "|#20a040|")) << rows;
     EXPECT_NE(std::string::npos,
               items(*presenter, "12/m_comboBoxSelectParticipant").find(givenName + "|" + viewerRow + "|#20a040"))
@@ -212,12 +212,12 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
 
     // A mood arrives in the presenter's row.
     expectOk(*viewer, "ui row-menu 0 " + viewerRow + " I have a question", "row-menu", "0");
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        rows = items(*presenter, "0/m_lstParticipants");
-        if (rows.find("|I have a question|") != std::string::npos)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    pollUntil(
+        [&] {
+            rows = items(*presenter, "0/m_lstParticipants");
+            return rows.find("|I have a question|") != std::string::npos;
+        },
+        std::chrono::milliseconds(200));
     EXPECT_NE(std::string::npos, rows.find(viewerRow + "|" + givenName + "|#20a040|<qt>I have a question</qt>|"))
         << rows;
     quitBoth();

@@ -6,6 +6,7 @@
 // to, and the viewer's decoded picture shows the stroke blended over the shared screen.
 
 #include "ProgramE2eSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QImage>
 
@@ -90,14 +91,16 @@ TEST_F(ProgramWhiteboardE2e, AViewerWithTheRightDrawsAndWritesOnThePresentersScr
     // The presenter's published image holds the stroke, opaque, at the mapped points.
     QImage published;
     bool arrived = false;
-    for (int attempt = 0; attempt < 100 && !arrived; ++attempt) {
-        published = presenterImage(attempt);
-        arrived = !published.isNull();
-        for (QPoint p : mapped)
-            arrived = arrived && published.rect().contains(p) && qAlpha(published.pixel(p)) == 255;
-        if (!arrived)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    int attempt = 0;
+    pollUntil(
+        [&] {
+            published = presenterImage(attempt++);
+            arrived = !published.isNull();
+            for (QPoint p : mapped)
+                arrived = arrived && published.rect().contains(p) && qAlpha(published.pixel(p)) == 255;
+            return arrived;
+        },
+        std::chrono::milliseconds(200));
     ASSERT_TRUE(arrived) << traceOf(*presenter);
     const QRgb pen = published.pixel(mapped[1]) | 0xff000000u;
     for (QPoint p : mapped)
@@ -106,14 +109,16 @@ TEST_F(ProgramWhiteboardE2e, AViewerWithTheRightDrawsAndWritesOnThePresentersScr
     // The viewer's decoded picture shows it blended at 0.85 over what lay there.
     bool shown = false;
     QImage picture;
-    for (int attempt = 1; attempt < 100 && !shown; ++attempt) {
-        picture = viewerPicture(attempt);
-        shown = !picture.isNull();
-        for (QPoint p : mapped)
-            shown = shown && near(picture.pixel(p), blended(pen, before.pixel(p)), 24);
-        if (!shown)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    attempt = 1;
+    pollUntil(
+        [&] {
+            picture = viewerPicture(attempt++);
+            shown = !picture.isNull();
+            for (QPoint p : mapped)
+                shown = shown && near(picture.pixel(p), blended(pen, before.pixel(p)), 24);
+            return shown;
+        },
+        std::chrono::milliseconds(200));
     EXPECT_TRUE(shown) << "viewer shows " << std::hex << picture.pixel(mapped[1]) << ", expected about "
                        << blended(pen, before.pixel(mapped[1]));
 
@@ -131,16 +136,18 @@ TEST_F(ProgramWhiteboardE2e, AViewerWithTheRightDrawsAndWritesOnThePresentersScr
     const QRect ink(pointOf(inkAt), sizeOf(inkSize));
     ASSERT_GT(ink.width(), 20);
     QRect letters;
-    for (int attempt = 200; attempt < 300 && letters.isEmpty(); ++attempt) {
-        published = presenterImage(attempt);
-        for (int y = 0; !published.isNull() && y < published.height(); ++y)
-            for (int x = 0; x < published.width(); ++x)
-                if (qAlpha(published.pixel(x, y)) &&
-                    !QRect(mapped[0], mapped[2]).adjusted(-12, -12, 12, 12).contains(x, y))
-                    letters |= QRect(x, y, 1, 1);
-        if (letters.isEmpty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    attempt = 200;
+    pollUntil(
+        [&] {
+            published = presenterImage(attempt++);
+            for (int y = 0; !published.isNull() && y < published.height(); ++y)
+                for (int x = 0; x < published.width(); ++x)
+                    if (qAlpha(published.pixel(x, y)) &&
+                        !QRect(mapped[0], mapped[2]).adjusted(-12, -12, 12, 12).contains(x, y))
+                        letters |= QRect(x, y, 1, 1);
+            return !letters.isEmpty();
+        },
+        std::chrono::milliseconds(200));
     ASSERT_FALSE(letters.isEmpty()) << traceOf(*presenter);
     EXPECT_TRUE(QRect(at, textSize).contains(letters));
     // Unscaled, where the viewer placed it: the letters as the viewer rendered them.

@@ -45,13 +45,8 @@ bool waitForTray(const std::string& display, int ms) {
     if (!d)
         return false;
     const Atom selection = XInternAtom(d, "_NET_SYSTEM_TRAY_S0", False);
-    bool owned = false;
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!owned && std::chrono::steady_clock::now() < until) {
-        owned = XGetSelectionOwner(d, selection) != None;
-        if (!owned)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const bool owned = pollUntil([&] { return XGetSelectionOwner(d, selection) != None; },
+                                 std::chrono::milliseconds(50), std::chrono::milliseconds(ms));
     XCloseDisplay(d);
     return owned;
 }
@@ -124,23 +119,23 @@ protected:
     // Asks for the icon's state until it matches, up to 20 s; the last state read.
     std::string waitForIcon(const std::function<bool(const std::string&)>& match) {
         std::string state;
-        for (int round = 0; round < 200; ++round) {
-            state = iconState();
-            if (state.empty() || match(state))
-                return state;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        pollUntil(
+            [&] {
+                state = iconState();
+                return state.empty() || match(state);
+            },
+            std::chrono::milliseconds(100));
         return state;
     }
     // Asks for the tooltip on screen until it holds text, up to 20 s; the last answer.
     std::string waitForTooltip(const std::string& text) {
         std::string tip;
-        for (int round = 0; round < 200; ++round) {
-            tip = ask("ui tray-icon tooltip", "ui ok tray-icon tooltip ");
-            if (tip.empty() || (tip.rfind("visible=true", 0) == 0 && tip.find(text) != std::string::npos))
-                return tip;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        pollUntil(
+            [&] {
+                tip = ask("ui tray-icon tooltip", "ui ok tray-icon tooltip ");
+                return tip.empty() || (tip.rfind("visible=true", 0) == 0 && tip.find(text) != std::string::npos);
+            },
+            std::chrono::milliseconds(100));
         return tip;
     }
     static std::string windowOf(const std::string& state) {

@@ -79,13 +79,7 @@ private:
 };
 
 bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return waitUntil(done, std::chrono::milliseconds(ms), EventLoop::Still);
 }
 
 void writeServedFile(const QString& path, const QByteArray& data) {
@@ -233,7 +227,7 @@ TEST_F(UpdateDownloadTest, ADownloadedProgramIsNeverRun) {
     auto thread = run(info("/setup.sh", "setup.sh"));
     QString path = recorder->completed();
     ASSERT_FALSE(path.isEmpty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // time to run, were it started
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther), 0);
 }
