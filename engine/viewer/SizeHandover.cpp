@@ -10,6 +10,14 @@ void SizeHandover::request(const std::function<void()>& post, const std::functio
     std::unique_lock<std::mutex> lock(m_lock);
     int serial = ++m_requested;
     post();
+    // Counted while in the wait, under the lock (the wait releases it only while it sleeps).
+    struct Waiting {
+        int& count;
+        explicit Waiting(int& c) : count(c) { ++count; }
+        ~Waiting() { --count; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+    } waiting(m_waiting);
     while (m_answeredUpTo < serial) {
         m_answered.wait_for(lock, std::chrono::milliseconds(kWaitStepMs));
         if (m_answeredUpTo >= serial)
@@ -39,6 +47,11 @@ void SizeHandover::close() {
 bool SizeHandover::isClosed() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_closed;
+}
+
+int SizeHandover::waiting() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_waiting;
 }
 
 } // namespace velmio

@@ -32,12 +32,16 @@ public:
     // Ends every wait now and every later one at once.
     void close();
     bool isClosed() const;
+    // How many requests wait for their answer now (their screen threads stand in the wait).
+    // Any thread.
+    int waiting() const;
 
 private:
     mutable std::mutex m_lock;
     std::condition_variable m_answered;
     int m_requested = 0;
     int m_answeredUpTo = 0;
+    int m_waiting = 0;
     bool m_closed = false;
 };
 

@@ -138,6 +138,8 @@ public:
     QScrollBar* verticalBar() const { return m_display.verticalBar(); }
     FullScreenHeader* header() const { return m_header; }
     const CursorsEngine& cursors() const { return m_pointer.cursors(); }
+    // Whether the screen thread waits for this window to take a new screen size (any thread).
+    bool isSizeChangeWaiting() const { return m_sizeHandover.waiting() > 0; }
     // Where the presenter last reported its pointer, in picture pixels ((-1, -1): not yet).
     QPoint presenterPointerPosition() const;
     // The clock of the repaint throttle and of the shape requests (tests inject one).

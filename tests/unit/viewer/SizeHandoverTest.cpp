@@ -30,6 +30,7 @@ TEST(SizeHandover, OneAnswerReleasesEveryRequestPostedBeforeIt) {
     ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 2; }));
     // Still waiting: the GUI thread has not answered.
     EXPECT_EQ(first.wait_for(120ms), std::future_status::timeout);
+    EXPECT_EQ(handover.waiting(), 2);
     int applied = 0;
     handover.answer([&] { ++applied; });
     EXPECT_EQ(applied, 1);
@@ -37,6 +38,7 @@ TEST(SizeHandover, OneAnswerReleasesEveryRequestPostedBeforeIt) {
     ASSERT_EQ(second.wait_for(10s), std::future_status::ready);
     first.get();
     second.get();
+    EXPECT_EQ(handover.waiting(), 0);
 
     // An answer given before a request does not settle it.
     std::future<void> late = requestAsync(handover, posted);
@@ -53,9 +55,11 @@ TEST(SizeHandover, AWaitNobodyAnswersEndsWhenAbandonedOrClosed) {
     std::atomic<bool> leaving{false};
     std::future<void> abandoned = requestAsync(handover, posted, [&] { return leaving.load(); });
     ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 1; }));
+    EXPECT_TRUE(test::waitUntil([&] { return handover.waiting() == 1; }));
     leaving.store(true);
     ASSERT_EQ(abandoned.wait_for(10s), std::future_status::ready);
     EXPECT_THROW(abandoned.get(), ThreadStopException);
+    EXPECT_EQ(handover.waiting(), 0); // a wait given up is no longer counted
 
     std::future<void> closed = requestAsync(handover, posted);
     ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 2; }));

@@ -428,7 +428,7 @@ TEST_F(ViewerDlgTest, LeavingDuringASizeChangeNeverHangs) {
     engine.screenChannel().setRelayTimeout(120000);
     session.pushScreen({ScreenCode::SCREEN_SIZE, 1, 0, 64, 0, 48, 26, 100});
     ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
-    std::this_thread::sleep_for(150ms); // lets the screen thread reach its wait (passes either way)
+    ASSERT_TRUE(waitUntil([&] { return dlg->isSizeChangeWaiting(); }, kPatience, EventLoop::Still));
     auto start = std::chrono::steady_clock::now();
     engine.detachSession();
     EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
