@@ -23,7 +23,8 @@
 //   the notifier the controller talks to, the controller's event observer, and with
 //   VELMIO_SCRIPTED_PICTURES naming a folder the record of every picture the viewer window
 //   showed, PictureRecord, through the viewer window's frame observer): steps hand key
-//   and mouse events to the widget itself (QTest) rather than through the X server, and a
+//   and mouse events to the widget itself (QTest) rather than through the X server, text
+//   beyond the keys of ASCII as an input method's commit (ui insert), and a
 //   few commands call the controller where a test sets up a state instead of testing the
 //   way to it (start, join, switch, chat, url, request-control, key, stop-control, watch,
 //   pause, end, leave, quit; ft-add puts a file in the transfer list). The ways a user takes
