@@ -97,27 +97,41 @@ QWidget* topLevelByName(const QString& name) {
     return hidden;
 }
 
+// The enabled line or text edit the step names; null (and the step answered as failed)
+// otherwise.
+QWidget* textField(const UiStep& step) {
+    QWidget* widget = step.widget();
+    if (!widget)
+        return nullptr;
+    if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QTextEdit*>(widget) &&
+        !qobject_cast<QPlainTextEdit*>(widget)) {
+        step.fail(QStringLiteral("no text to edit"));
+        return nullptr;
+    }
+    if (!widget->isEnabled()) {
+        step.fail(QStringLiteral("disabled"));
+        return nullptr;
+    }
+    return widget;
+}
+
 void addBuiltInSteps() {
     auto& table = stepTable();
     auto add = [&table](const char* verb, UiStepHandler handler) {
         table.emplace(QString::fromLatin1(verb), std::move(handler)); // a registered step wins
     };
     add("set", [](const UiStep& step) {
-        QWidget* widget = step.widget();
+        QWidget* widget = textField(step);
         if (!widget)
             return;
-        if (!widget->isEnabled())
-            return step.fail(QStringLiteral("disabled"));
+        if (!onTheKeyboard(step.text))
+            return step.fail(QStringLiteral("not on the keyboard: insert it"));
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             line->selectAll();
         else if (auto* edit = qobject_cast<QTextEdit*>(widget))
             edit->selectAll();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-            plain->selectAll();
         else
-            return step.fail(QStringLiteral("no text to set"));
-        if (!onTheKeyboard(step.text))
-            return step.fail(QStringLiteral("not on the keyboard: insert it"));
+            qobject_cast<QPlainTextEdit*>(widget)->selectAll();
         if (step.text.isEmpty())
             QTest::keyClick(widget, Qt::Key_Delete);
         else
@@ -134,14 +148,9 @@ void addBuiltInSteps() {
         step.ok();
     });
     add("insert", [](const UiStep& step) {
-        QWidget* widget = step.widget();
+        QWidget* widget = textField(step);
         if (!widget)
             return;
-        if (!widget->isEnabled())
-            return step.fail(QStringLiteral("disabled"));
-        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QTextEdit*>(widget) &&
-            !qobject_cast<QPlainTextEdit*>(widget))
-            return step.fail(QStringLiteral("no text to insert into"));
         // What an input method sends once a text is composed: the widget puts it in through
         // its own editing (validators, textEdited, the selection replaced).
         QInputMethodEvent commit;
