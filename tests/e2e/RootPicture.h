@@ -2,7 +2,9 @@
 // The whole screen of an X display as the server shows it: one GetImage of the root window,
 // taken from outside the programs. Windows that come, go or change meanwhile cannot make it
 // fail (xwd, which reads each window of another visual on its own, fails with BadMatch when
-// one of them is unmapped while it reads). A null image when the server gives none.
+// one of them is unmapped while it reads). The root's size is asked of the server, not of
+// Xlib, which keeps the size the screen had when the connection opened (a screen resized
+// through RandR has another). A null image when the server gives none.
 //
 // The caller's thread; nothing is thrown.
 
@@ -14,9 +16,11 @@
 namespace velmio::test {
 
 inline QImage rootPicture(Display* display) {
-    XSync(display, False);
-    const int width = DisplayWidth(display, DefaultScreen(display));
-    const int height = DisplayHeight(display, DefaultScreen(display));
+    XWindowAttributes root;
+    if (!XGetWindowAttributes(display, DefaultRootWindow(display), &root))
+        return QImage();
+    const int width = root.width;
+    const int height = root.height;
     XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image)
