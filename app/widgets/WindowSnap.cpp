@@ -63,6 +63,13 @@ void collectScreenEdges(const QList<QRect>& availableAreas) {
     }
 }
 
+void replaceScreenEdges(const QList<QRect>& availableAreas) {
+    SnapState& s = state();
+    s.verticalEdges.clear();
+    s.horizontalEdges.clear();
+    collectScreenEdges(availableAreas);
+}
+
 void snapBeginMove(const QRect& windowRect, const QPoint& cursor) {
     state().grabOffset = QPoint(clampCoordinate(int64_t(cursor.x()) - windowRect.left()),
                                 clampCoordinate(int64_t(cursor.y()) - windowRect.top()));

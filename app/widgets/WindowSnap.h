@@ -23,8 +23,11 @@ int snapDistance();
 // Adds the edges of every screen's available area (the work area without panels), in
 // screen order: x1 and x2 + 1 to the vertical edges, y1 and y2 + 1 to the horizontal edges,
 // each value once. QRect's corners are inclusive, so x2 + 1 is left + width. The lists only
-// grow (resetWindowSnap empties them).
+// grow (replaceScreenEdges and resetWindowSnap empty them).
 void collectScreenEdges(const QList<QRect>& availableAreas);
+// The screens changed: the edges collected before are dropped, then those of these areas
+// are collected.
+void replaceScreenEdges(const QList<QRect>& availableAreas);
 
 // A drag starts: remembers where the window was grabbed (cursor minus the window's
 // top-left corner).
