@@ -47,7 +47,9 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
       m_fallback([&jux = app.controller()](const char* line) { jux.log("%s", line); }),
       m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window), m_dialogServices(app),
       m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices),
-      m_trayHost(app.controller(), m_busy) {
+      m_trayHost(app.controller(), m_busy),
+      m_workAreaFollower(
+          &m_window, [this] { m_window.followWorkArea(); }, [this] { return m_window.availableArea(); }) {
     Jux& jux = app.controller();
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });

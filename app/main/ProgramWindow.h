@@ -5,7 +5,8 @@
 // whiteboard's host, the blinking hook and the company logo; the busy popup, the presenter's
 // preview window, and the dialogs the controller hands events to (sign-up, waiting lounge,
 // update); the tray with its notice popup. The main window and the popup count among the
-// program's own windows for the curtain. The
+// program's own windows for the curtain. When the screen or its work area changes, the main
+// window and the program's other windows come back inside it (WorkAreaFollower). The
 // shipping velmio and its scripted test build both start their window through it.
 //
 // Build it after the application object and before Application::init; call show after
@@ -27,6 +28,7 @@
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/BackMonitorDialog.h"
 #include "app/panels/MainWindow.h"
+#include "app/widgets/WorkAreaFollower.h"
 
 #include <memory>
 
@@ -75,7 +77,8 @@ private:
     AccountRegistrationDialog m_signUp;
     WaitingLoungeDialog m_lounge;
     JuxTrayHost m_trayHost;
-    std::unique_ptr<TrayManager> m_tray; // last: goes before the window and the busy popup
+    std::unique_ptr<TrayManager> m_tray; // goes before the window and the busy popup
+    WorkAreaFollower m_workAreaFollower; // last: stops following before any window goes
 };
 
 } // namespace velmio

@@ -31,6 +31,14 @@ constexpr int kSnapSettleMs = 250;
 
 Rect toRect(const QRect& r) { return Rect::fromSize(r.x(), r.y(), r.width(), r.height()); }
 
+// Every screen's available area, in screen order: the edges windows snap to.
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
 } // namespace
 
 MainWindow::MainWindow(IPanelCore& core, IWindowShell* shell) : m_core(core), m_shell(shell) {
@@ -94,10 +102,7 @@ void MainWindow::initPanels(QList<Panel*> panels) {
 
 void MainWindow::setUpPanels() {
     connect(&m_mapper, &QSignalMapper::mappedInt, this, &MainWindow::onPanelAction);
-    QList<QRect> areas;
-    for (QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    collectScreenEdges(areas);
+    collectScreenEdges(screenAreas());
     setSnapDistance(10);
     if (Panel* bar = panel(ControlbarPanel::Id)) {
         auto* widget = static_cast<ControlbarWidget*>(bar->createWidget(centralWidget()));
@@ -454,6 +459,12 @@ void MainWindow::fitToScreen() {
     // Every panel rolled up and still too low: as high as the work area lets it stand.
     if (overflow() > 0 && y > area.top())
         move(x, std::max(area.top(), y - overflow()));
+}
+
+void MainWindow::followWorkArea() {
+    replaceScreenEdges(screenAreas());
+    if (!m_firstShow)
+        fitToScreen();
 }
 
 void MainWindow::retranslate() {

@@ -5,7 +5,8 @@
 // bottom strips (company logo). It owns the panels (creation order), puts the buttons of
 // the allowed panels into the control bar, opens, rolls and closes panels, keeps itself
 // inside the available area (a panel widget that can scroll is told the room it has before
-// it enters the stack) and owns the help-balloon filter.
+// it enters the stack), comes back inside it when the screen changes (followWorkArea) and
+// owns the help-balloon filter.
 //
 // The window never closes itself: a close asks (through IPanelCore) whether to exit or to
 // leave the session. The window manager is reached through IWindowShell (taskbar entry,
@@ -95,6 +96,10 @@ public:
     bool isCoveredByOtherWindow() const;
     void moveToDefaultPosition();
     void fitToScreen();
+    // The screen or its work area changed: snapping follows the new edges and the window
+    // comes back inside the available area (fitToScreen). Before the first show nothing
+    // moves: that show places the window.
+    void followWorkArea();
     void retranslate();
     void confirmExit();
     void confirmLeaveSession();
