@@ -4,7 +4,9 @@
 // on another (timed join); the viewer's connection log says when its first screen arrived.
 // The presenter's display is an Xvnc whose screen the test grows and shrinks through RandR
 // (as docking a laptop does): each time, the viewer's window shows the boxes the test drew
-// in the bottom-right corner of the screen as it is now. SIGTERM ends both with status 0.
+// in the bottom-right corner of the screen as it is now, and the presenter's main window
+// stands inside that screen (pictures of it into gallery/shipping/). SIGTERM ends both with
+// status 0.
 // The presenter's display going away ends the presenter without a crash.
 //
 // Then as a new user works it: each program on a desktop of its own (openbox and a
@@ -42,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace velmio::test {
 namespace {
@@ -105,21 +108,19 @@ void paintCorner(Display* display, QSize size, int step) {
     XSync(display, False);
 }
 
-// The window of a program on a desktop without a window manager that shows the presenter's
-// screen: the mapped top-level window of the process wider than the main window (250) and
-// its notices (208). Empty when there is none.
-QRect viewerWindowOf(Display* display, pid_t pid) {
+// The mapped top-level windows of a program on a desktop without a window manager (the
+// windows whose _NET_WM_PID names the process), lowest first.
+std::vector<QRect> windowsOf(Display* display, pid_t pid) {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     ::Window root = 0, parent = 0;
     ::Window* children = nullptr;
     unsigned int count = 0;
-    QRect found;
+    std::vector<QRect> found;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
         return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            attributes.width <= 300)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
         Atom type = 0;
         int format = 0;
@@ -128,12 +129,31 @@ QRect viewerWindowOf(Display* display, pid_t pid) {
         if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
                                &data) == Success &&
             data && format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
-            found = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+            found.emplace_back(attributes.x, attributes.y, attributes.width, attributes.height);
         if (data)
             XFree(data);
     }
     if (children)
         XFree(children);
+    return found;
+}
+
+// The window of a program that shows the presenter's screen: its window wider than the main
+// window (250) and its notices (208). Empty when there is none.
+QRect viewerWindowOf(Display* display, pid_t pid) {
+    QRect found;
+    for (const QRect& window : windowsOf(display, pid))
+        if (window.width() > 300)
+            found = window;
+    return found;
+}
+
+// The program's main window (250 wide). Empty when there is none.
+QRect mainWindowOf(Display* display, pid_t pid) {
+    QRect found;
+    for (const QRect& window : windowsOf(display, pid))
+        if (window.width() == 250)
+            found = window;
     return found;
 }
 
@@ -223,6 +243,17 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesFollowsAResizedScreenAndS
                     .save(QString::fromStdString(galleryFolder("shipping") + "/failed-viewer-presenter-screen-" + name +
                                                  ".png"));
             EXPECT_TRUE(shown) << "the viewer's window does not show the corner of the presenter's screen: " << why;
+            // The presenter's main window has come inside the screen as it is now, whole.
+            QRect mainWindow;
+            const bool inside = waitUntil([&] {
+                mainWindow = mainWindowOf(presenterScreen->display, presenter->pid());
+                return !mainWindow.isEmpty() && QRect(QPoint(0, 0), size).contains(mainWindow);
+            });
+            rootPicture(presenterScreen->display)
+                .save(QString::fromStdString(galleryFolder("shipping") + "/presenter-screen-" + name + ".png"));
+            EXPECT_TRUE(inside) << "the presenter's main window stands at " << mainWindow.x() << "," << mainWindow.y()
+                                << ", " << mainWindow.width() << " x " << mainWindow.height()
+                                << ", not inside the screen";
         }
     }
 
