@@ -62,6 +62,16 @@ TEST_F(WindowSnap, EdgesOfSideBySideScreensAreKeptOnceInOrder) {
     EXPECT_EQ(edges(snapHorizontalEdges()), (std::vector<int>{0, 1080, 1024}));
 }
 
+TEST_F(WindowSnap, AShrunkScreenTakesTheEdgesOfTheLargerOneAway) {
+    setSnapDistance(10);
+    collectScreenEdges({QRect(0, 0, 1024, 768)});
+    replaceScreenEdges({QRect(0, 0, 800, 600)});
+    EXPECT_EQ(edges(snapVerticalEdges()), (std::vector<int>{0, 800}));
+    EXPECT_EQ(edges(snapHorizontalEdges()), (std::vector<int>{0, 600}));
+    // Right side dragged to 1020: no edge of the screen that was is near it any more.
+    EXPECT_EQ(drag({200, 100}, {0, 0}, {820, 300}), QPoint(820, 300));
+}
+
 TEST_F(WindowSnap, FirstEdgeInListOrderWins) {
     setSnapDistance(10);
     // A window 1913 wide with its left side 8 from x 0 and its right side 1 from x 1920.
