@@ -2,8 +2,12 @@
 // windows move, where to, and which are left as they are.
 #include "app/widgets/WorkAreaFollower.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -125,4 +129,31 @@ TEST(WorkAreaFollower, AFrameMovesTheLeastThatPutsItInside) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WorkAreaFollower::placedInside(c.frame, kShrunkArea), c.expected) << text(c.frame);
+}
+
+// One change of the screen comes as several signals (its size, its work area, which screen is
+// the primary one): the main window fits itself once, after them, and the other windows come
+// inside the work area the follower is given.
+TEST(WorkAreaFollower, TheSignalsOfOneChangeAreAnsweredOnce) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    QWidget main(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    main.resize(250, 300);
+    main.show();
+    QWidget notice(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    notice.resize(208, 70);
+    notice.show();
+    notice.move(800, 600);
+    int fits = 0;
+    WorkAreaFollower follower(
+        &main, [&fits] { ++fits; }, [] { return kShrunkArea; });
+
+    emit screen->geometryChanged(kShrunkArea);
+    emit screen->availableGeometryChanged(kShrunkArea);
+    emit qGuiApp->primaryScreenChanged(screen);
+    EXPECT_EQ(fits, 0) << "answered before the change was whole";
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return fits > 0 && kShrunkArea.contains(notice.frameGeometry()); }))
+        << "fitted " << fits << " times; the notice at " << text(notice.frameGeometry());
+    EXPECT_EQ(fits, 1);
+    EXPECT_EQ(notice.frameGeometry(), QRect(492, 380, 208, 70));
 }
