@@ -27,7 +27,9 @@ bool keepsAPlace(const QWidget* window) {
     const Qt::WindowType type = window->windowType();
     if (type != Qt::Window && type != Qt::Dialog)
         return false; // pop-ups, tool tips, tool windows, the desktop
-    if (window->testAttribute(Qt::WA_DontShowOnScreen))
+    // Placed by whoever it bypasses the window manager for: the tray icon's window stands in
+    // the tray, where its place is not one on the screen.
+    if (window->testAttribute(Qt::WA_DontShowOnScreen) || window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
         return false;
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return false;

@@ -33,8 +33,9 @@ public:
     // except skip: the windows shown, minimised ones, and hidden ones given a place (they are
     // shown there again). Left alone: maximised and full-screen windows (the window manager
     // sizes them to the screen), menus and other pop-ups (they close at a click elsewhere),
-    // tool tips and tool windows (they follow what they belong to) and windows never shown
-    // nor placed. A window larger than the area is made smaller as far as its minimum size
+    // tool tips and tool windows (they follow what they belong to), windows that bypass the
+    // window manager (the tray icon's, embedded in the tray) and windows never shown nor
+    // placed. A window larger than the area is made smaller as far as its minimum size
     // lets it; what is still larger stands at the area's top-left corner.
     static void keepWindowsInside(const QRect& area, const QWidget* skip);
     // Where a window's frame goes: moved the least that puts it inside area, at the area's

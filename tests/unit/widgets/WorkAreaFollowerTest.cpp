@@ -82,6 +82,14 @@ TEST(WorkAreaFollower, WindowsThatKeepAPlaceComeInsideTheShrunkArea) {
         {"maximised", Qt::Window, {0, 0, 300, 200}, {}, false, W::Maximised, {}},
         {"a tool tip", Qt::ToolTip, {750, 550, 160, 120}, {}, false, W::Shown, {}},
         {"a tool window", Qt::Tool | Qt::FramelessWindowHint, {750, 550, 160, 120}, {}, false, W::Shown, {}},
+        // The tray icon's window: Qt has it at 0,0 of the tray it is embedded in.
+        {"in the tray, past the window manager",
+         Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint,
+         {0, 0, 22, 22},
+         {},
+         false,
+         W::Shown,
+         {}},
     };
     std::vector<std::unique_ptr<QWidget>> windows;
     std::vector<QRect> before;
