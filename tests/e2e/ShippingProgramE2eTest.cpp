@@ -148,15 +148,6 @@ QRect viewerWindowOf(Display* display, pid_t pid) {
     return found;
 }
 
-// The program's main window (250 wide). Empty when there is none.
-QRect mainWindowOf(Display* display, pid_t pid) {
-    QRect found;
-    for (const QRect& window : windowsOf(display, pid))
-        if (window.width() == 250)
-            found = window;
-    return found;
-}
-
 // Whether the viewer's window (at window on the viewer's screen) shows the corner boxes of
 // a presenter screen of size presented: the picture is stretched into the window from its
 // top-left corner with its aspect kept, and the mean of 5 x 5 pixels at each box's centre,
@@ -243,16 +234,25 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesFollowsAResizedScreenAndS
                     .save(QString::fromStdString(galleryFolder("shipping") + "/failed-viewer-presenter-screen-" + name +
                                                  ".png"));
             EXPECT_TRUE(shown) << "the viewer's window does not show the corner of the presenter's screen: " << why;
-            // The presenter's main window has come inside the screen as it is now, whole.
-            QRect mainWindow;
+            // The presenter's main window, and any other window it shows (a notice), has
+            // come inside the screen as it is now, whole.
+            QRect outside;
+            bool mainWindow = false;
             const bool inside = waitUntil([&] {
-                mainWindow = mainWindowOf(presenterScreen->display, presenter->pid());
-                return !mainWindow.isEmpty() && QRect(QPoint(0, 0), size).contains(mainWindow);
+                outside = QRect();
+                mainWindow = false;
+                for (const QRect& window : windowsOf(presenterScreen->display, presenter->pid())) {
+                    mainWindow = mainWindow || window.width() == 250;
+                    if (!QRect(QPoint(0, 0), size).contains(window))
+                        outside = window;
+                }
+                return mainWindow && outside.isNull();
             });
             rootPicture(presenterScreen->display)
                 .save(QString::fromStdString(galleryFolder("shipping") + "/presenter-screen-" + name + ".png"));
-            EXPECT_TRUE(inside) << "the presenter's main window stands at " << mainWindow.x() << "," << mainWindow.y()
-                                << ", " << mainWindow.width() << " x " << mainWindow.height()
+            EXPECT_TRUE(mainWindow) << "the presenter shows no main window";
+            EXPECT_TRUE(inside) << "a window of the presenter (the main window is 250 wide) stands at " << outside.x()
+                                << "," << outside.y() << ", " << outside.width() << " x " << outside.height()
                                 << ", not inside the screen";
         }
     }
