@@ -49,7 +49,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
       m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices),
       m_trayHost(app.controller(), m_busy),
       m_workAreaFollower(
-          &m_window, [this] { m_window.followWorkArea(); }, [this] { return m_window.availableArea(); }) {
+          &m_window, [this] { placeOwnWindows(); }, [this] { return m_window.availableArea(); }) {
     Jux& jux = app.controller();
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
@@ -242,6 +242,13 @@ ApplicationSelectionSlot ProgramWindow::applicationSelectionSlot() {
         widget->reparent(m_window.centralWidget(), true);
     };
     return slot;
+}
+
+void ProgramWindow::placeOwnWindows() {
+    m_window.followWorkArea();
+    // The notice stands in the work area's corner (a tool tip, which the follower leaves).
+    if (m_tray && m_tray->popup().isVisible())
+        m_tray->popup().placeInCorner();
 }
 
 void ProgramWindow::show() {

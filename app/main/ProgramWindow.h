@@ -62,6 +62,9 @@ public:
     ApplicationSelectionSlot applicationSelectionSlot();
 
 private:
+    // The screen or its work area changed: the windows that place themselves do it again.
+    void placeOwnWindows();
+
     Application& m_app;
     JuxWhiteboardHost m_whiteboardHost;      // outlives the window and its whiteboard panel
     std::unique_ptr<X11WindowShell> m_shell; // held by pointer: Xlib's header clashes with Qt's

@@ -39,9 +39,9 @@ bool keepsAPlace(const QWidget* window) {
 
 } // namespace
 
-WorkAreaFollower::WorkAreaFollower(QWidget* mainWindow, std::function<void()> mainFit, std::function<QRect()> workArea,
+WorkAreaFollower::WorkAreaFollower(QWidget* mainWindow, std::function<void()> placeOwn, std::function<QRect()> workArea,
                                    QObject* parent)
-    : QObject(parent), m_mainWindow(mainWindow), m_mainFit(std::move(mainFit)), m_workArea(std::move(workArea)) {
+    : QObject(parent), m_mainWindow(mainWindow), m_placeOwn(std::move(placeOwn)), m_workArea(std::move(workArea)) {
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
     connect(&m_pending, &QTimer::timeout, this, &WorkAreaFollower::follow);
@@ -63,8 +63,8 @@ void WorkAreaFollower::watch(QScreen* screen) {
 }
 
 void WorkAreaFollower::follow() {
-    if (m_mainFit)
-        m_mainFit();
+    if (m_placeOwn)
+        m_placeOwn();
     const QRect area = m_workArea ? m_workArea() : DialogPlacement::workArea();
     if (!area.isEmpty())
         keepWindowsInside(area, m_mainWindow);

@@ -3,9 +3,10 @@
 // while the program runs (a laptop undocked, a projector unplugged, the screen resized through
 // RandR). It follows every screen's size and work area and which screen is the primary one;
 // the signals of one change come several (size, work area, desktop), and they are answered
-// once, from the event loop: first the main window's own fit (its panels roll up rather than
-// leave the area), then every other window of the program that keeps a place on the screen
-// is moved back inside the work area (keepWindowsInside).
+// once, from the event loop: first the windows that place themselves (the main window, whose
+// panels roll up rather than leave the area; the notice in its corner), then every other
+// window of the program that keeps a place on the screen is moved back inside the work area
+// (keepWindowsInside).
 //
 // GUI thread only; nothing is thrown. The follower does not own the windows.
 
@@ -24,9 +25,10 @@ namespace velmio {
 class WorkAreaFollower : public QObject {
     Q_OBJECT
 public:
-    // mainWindow (may be null) is left to mainFit, which is called first; workArea gives the
-    // area the others must stand in (null: DialogPlacement::workArea).
-    WorkAreaFollower(QWidget* mainWindow, std::function<void()> mainFit, std::function<QRect()> workArea = {},
+    // placeOwn is called first: the main window (may be null) and the windows of other kinds
+    // that place themselves are left to it. workArea gives the area the others must stand
+    // in (null: DialogPlacement::workArea).
+    WorkAreaFollower(QWidget* mainWindow, std::function<void()> placeOwn, std::function<QRect()> workArea = {},
                      QObject* parent = nullptr);
 
     // Moves every window of the program that keeps a place on the screen back inside area,
@@ -47,7 +49,7 @@ private:
     void follow();
 
     QPointer<QWidget> m_mainWindow;
-    std::function<void()> m_mainFit;
+    std::function<void()> m_placeOwn;
     std::function<QRect()> m_workArea;
     QTimer m_pending; // one answer for the several signals of one change
 };
