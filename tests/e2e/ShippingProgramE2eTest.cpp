@@ -5,8 +5,8 @@
 // The presenter's display is an Xvnc whose screen the test grows and shrinks through RandR
 // (as docking a laptop does): each time, the viewer's window shows the boxes the test drew
 // in the bottom-right corner of the screen as it is now, and the presenter's main window
-// stands inside that screen (pictures of it into gallery/shipping/). SIGTERM ends both with
-// status 0.
+// stands inside that screen (a picture of the shrunk one into gallery/shipping/). SIGTERM
+// ends both with status 0.
 // The presenter's display going away ends the presenter without a crash.
 //
 // Then as a new user works it: each program on a desktop of its own (openbox and a
@@ -248,8 +248,9 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesFollowsAResizedScreenAndS
                 }
                 return mainWindow && outside.isNull();
             });
-            rootPicture(presenterScreen->display)
-                .save(QString::fromStdString(galleryFolder("shipping") + "/presenter-screen-" + name + ".png"));
+            if (step == 1 || !inside) // the shrunk screen (a large one takes long to read)
+                rootPicture(presenterScreen->display)
+                    .save(QString::fromStdString(galleryFolder("shipping") + "/presenter-screen-" + name + ".png"));
             EXPECT_TRUE(mainWindow) << "the presenter shows no main window";
             EXPECT_TRUE(inside) << "a window of the presenter (the main window is 250 wide) stands at " << outside.x()
                                 << "," << outside.y() << ", " << outside.width() << " x " << outside.height()
