@@ -37,7 +37,10 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QDial
 
     setFixedSize(kWidth, kHeight);
     setWindowOpacity(0.99);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // On top: it opens beside its button, over the main window, which may stand on top of all
+    // others.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
     setStyleClass(this, QStringLiteral("settings_viewer info"));
 
     retranslate();

@@ -95,6 +95,7 @@ void SessionSettingsViewerWidget::onBtnInfo() {
     const QPoint button = m_btnInfo->mapToGlobal(QPoint(0, 0));
     m_info->move(JUXInfoDialog::placeBeside(button, m_info->size()));
     m_info->show();
+    m_info->raise();
 }
 
 void SessionSettingsViewerWidget::onChkPanelAlwaysOnTop(bool on) { m_panel->mainWindow().setAlwaysOnTop(on); }

@@ -622,6 +622,12 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     picture(vd, "19-viewer-settings");
     expectNoCutText(p, "settings");
     expectNoCutText(v, "settings");
+    // The viewer's settings open the about box beside their button, a titled window that its
+    // title bar's close button closes.
+    click(vd, whereShown(v, vd, "16/m_btnInfo"));
+    lookAt(v, vd, "top/JUXInfoDialog", "19a-viewer-about");
+    EXPECT_EQ(ok("close-window", "top/JUXInfoDialog"), step(v, "ui close-window top/JUXInfoDialog"));
+    EXPECT_EQ(ok("wait", "top/JUXInfoDialog"), step(v, "ui wait top/JUXInfoDialog visible false"));
     EXPECT_EQ(ok("close", "17"), step(p, "ui close 17"));
     EXPECT_EQ(ok("close", "16"), step(v, "ui close 16"));
     // The settings rolled the participant list up: its title's roll button unrolls it.
