@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // SSProfileWidget: the start-session page's top: its title bar and, with two or more
 // profiles, the profile to start with (250 x 65; only the title bar with fewer). The list
 // is filled on every show, standard profile first, the default profile current.

@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // SSStartWidget: the start-session page's "Start Session" button (250 x 40), enabled once
 // the profiles have arrived. GUI thread only.
 

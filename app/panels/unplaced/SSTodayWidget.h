@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // SSTodayWidget: today's scheduled sessions on the start-session page: one 24-pixel row
 // per reservation of today (time, topic, key), at most eight rows before it scrolls, no
 // height at all without a row. A double-click starts that reservation's session. It asks

@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // SchedulerSessionsList: the list of the account's scheduled sessions: one row per
 // reservation (sorted by next start), four buttons (the first creates, the others act on
 // the selected row), a loading indicator and an empty-list notice, and the handling of the

@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // StartSessionHost: what the start-session page needs of the program, as hooks (the page
 // is not part of this program's main window; a build with the panel sets them). Unset hooks
 // do nothing and answer empty. GUI thread only.

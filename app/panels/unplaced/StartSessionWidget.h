@@ -1,5 +1,5 @@
 #pragma once
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// Not placed in this configuration: no scheduler panel; sessions start at the time config.ini sets.
 // StartSessionWidget: the start-session page: from the top the profile widget, an empty
 // second strip, the start button, a separator (only while today's list has a height) and
 // today's scheduled sessions. Its fixed height is the sum of theirs.
