@@ -96,8 +96,8 @@ void HttpClient::setProxy(const char* host, int port, int type, const char* user
     proxy.user = user;
     proxy.password = password;
     proxy.domain = domain;
-    proxy.connectAuthorization = String();
-    savedProxyAuthorization = String();
+    proxy.connectAuthorization.clear();
+    savedProxyAuthorization.clear();
     closeConnection();
 }
 
@@ -115,6 +115,7 @@ void HttpClient::run(const char* method, const char* url, const Array<char>* dat
     prepare(method, url);
     if (data)
         request.setBody(data->data, data->count);
+    applySavedProxyAuthorization();
     m_redirects = 0;
     m_nesting = 0;
     execute();
@@ -144,10 +145,6 @@ void HttpClient::prepare(const char* method, const char* url) {
     request.setUrl(url);
     request.setVersion("HTTP/1.1");
     request.absoluteForm = viaHttpProxy();
-    if (!savedProxyAuthorization.isEmpty()) {
-        request.setHeader("Proxy-Authorization", savedProxyAuthorization.c_str());
-        savedProxyAuthorization = String();
-    }
     setCookieHeader();
     for (int i = 0; i < extraHeaders.count(); ++i)
         request.setHeader(extraHeaders[i].name.c_str(), extraHeaders[i].value.c_str());
@@ -157,6 +154,15 @@ void HttpClient::prepare(const char* method, const char* url) {
             request.setHeader("Proxy-Connection", "Keep-Alive");
     }
     m_deadline = currentTimeMillis() + (timeoutSeconds < 0 ? 0 : static_cast<int64_t>(timeoutSeconds) * 1000);
+}
+
+void HttpClient::applySavedProxyAuthorization() {
+    if (!viaHttpProxy())
+        return;
+    String value = savedProxyAuthorization.next(proxy.user, proxy.password, request.method, request.path,
+                                                request.body.data, request.body.count, true);
+    if (!value.isEmpty())
+        request.setHeader("Proxy-Authorization", value.c_str());
 }
 
 void HttpClient::setCookieHeader() {
@@ -366,7 +372,13 @@ bool HttpClient::evaluate() {
 
     int status = response.statusCode;
     if (status == 200) {
-        savedProxyAuthorization = request.headers.value("Proxy-Authorization");
+        // What went through this time is what goes with the next request.
+        if (authStage == 1)
+            savedProxyAuthorization.rememberBasic();
+        else if (authStage == 2)
+            savedProxyAuthorization.rememberDigest(m_digestChallenge);
+        else if (authStage == 3)
+            savedProxyAuthorization.clear();
         return true;
     }
     if (!keepAlive)
@@ -464,6 +476,7 @@ void HttpClient::authenticateDigest(const String& challenge) {
     if (proxy.user.isEmpty())
         throw ProxyClient::ProxyDigestAuthenticationRequiredException();
     ProxyAuthentication::DigestChallenge parameters = ProxyAuthentication::parseDigest(challenge, true);
+    m_digestChallenge = parameters;
     String value = ProxyAuthentication::digest(parameters, proxy.user, proxy.password, request.method, request.path,
                                                request.body.data, request.body.count, ProxyAuthentication::newCnonce(),
                                                true);

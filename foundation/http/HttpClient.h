@@ -93,10 +93,13 @@ public:
     int maxBodySize = 64 * 1024 * 1024; // for bodies read into memory
 
     ProxyClient proxy;
-    String savedProxyAuthorization; // the Proxy-Authorization that last led to a 200
-    int authStage = 0;              // proxy authentication tried for the current request
-    HttpRequest request;            // the last request sent
-    HttpResponse response;          // the last response read
+    // What the next request sends before the proxy asks, after an authorization led to a
+    // 200: Basic, or Digest with the next nonce count. Not NTLM: it authenticated the
+    // connection it ran on (requests on it need no header), a new connection runs its own.
+    ProxyAuthentication::Remembered savedProxyAuthorization;
+    int authStage = 0;     // proxy authentication tried for the current request
+    HttpRequest request;   // the last request sent
+    HttpResponse response; // the last response read
     CookieJar cookies;
     HttpHeaders extraHeaders;
     Socket connection; // the kept-alive connection
@@ -108,6 +111,8 @@ private:
     // Sends the prepared request and reads responses until one ends the request.
     void execute();
     void prepare(const char* method, const char* url);
+    // The remembered proxy authorization for the prepared request (its body set).
+    void applySavedProxyAuthorization();
     void setCookieHeader();
     void sendRequest();
     void connect();
@@ -129,9 +134,10 @@ private:
     int remainingMs() const;
     bool viaHttpProxy() const { return proxy.type == ProxyClient::kTunnel; }
 
-    int64_t m_deadline = 0; // currentTimeMillis()
-    int m_redirects = 0;    // redirects followed for the current request
-    int m_nesting = 0;      // depth of the NTLM exchange running inside the 407 handler
+    int64_t m_deadline = 0;                                 // currentTimeMillis()
+    int m_redirects = 0;                                    // redirects followed for the current request
+    int m_nesting = 0;                                      // depth of the NTLM exchange running inside the 407 handler
+    ProxyAuthentication::DigestChallenge m_digestChallenge; // the one the current request answered
     bool m_streamMode = false;
     bool m_bodyEndedByClose = false;
     // The request went out on a connection kept from an earlier one. Such a connection may

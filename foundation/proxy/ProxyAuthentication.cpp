@@ -174,8 +174,8 @@ ProxyAuthentication::DigestChallenge ProxyAuthentication::parseDigest(const Stri
 
 String ProxyAuthentication::digest(const DigestChallenge& challenge, const String& user, const String& password,
                                    const String& method, const String& uri, const char* body, int bodyLength,
-                                   const String& cnonce, bool withAlgorithm) {
-    static const char nc[] = "00000001";
+                                   const String& cnonce, bool withAlgorithm, uint32_t nonceCount) {
+    const String nc = String::formatted("%08x", static_cast<unsigned>(nonceCount));
     String userRealmPassword = user + ":" + challenge.realm + ":" + password;
     String a1;
     if (challenge.algorithm.isEmpty() || namesEqual(challenge.algorithm.c_str(), "MD5"))
@@ -206,7 +206,7 @@ String ProxyAuthentication::digest(const DigestChallenge& challenge, const Strin
     value += "nonce=\"" + quotedText(challenge.nonce) + "\", ";
     value += "uri=\"" + quotedText(uri) + "\", ";
     value += "qop=\"" + quotedText(qop) + "\", ";
-    value += String("nc=") + nc + ", ";
+    value += "nc=" + nc + ", ";
     value += "cnonce=\"" + cnonce + "\", ";
     value += "response=\"" + response + "\"";
     if (withAlgorithm) {
@@ -218,6 +218,43 @@ String ProxyAuthentication::digest(const DigestChallenge& challenge, const Strin
         value += ", opaque=\"" + quotedText(challenge.opaque) + "\"";
     }
     return value;
+}
+
+void ProxyAuthentication::Remembered::clear() {
+    m_scheme = kUnknown;
+    m_challenge = DigestChallenge();
+    m_nonceCount = 0;
+}
+
+void ProxyAuthentication::Remembered::rememberBasic() {
+    clear();
+    m_scheme = kBasic;
+}
+
+void ProxyAuthentication::Remembered::rememberDigest(const DigestChallenge& challenge) {
+    clear();
+    const bool counted = namesEqual(challenge.qop.c_str(), "auth") || namesEqual(challenge.qop.c_str(), "auth-int");
+    if (!counted || challenge.nonce.isEmpty())
+        return;
+    m_scheme = kDigest;
+    m_challenge = challenge;
+    m_nonceCount = 1; // the answer that went through
+}
+
+String ProxyAuthentication::Remembered::next(const String& user, const String& password, const String& method,
+                                             const String& uri, const char* body, int bodyLength, bool withAlgorithm) {
+    switch (m_scheme) {
+    case kBasic:
+        return user.isEmpty() ? String() : basic(user, password);
+    case kDigest:
+        if (user.isEmpty() || m_nonceCount == UINT32_MAX)
+            return String();
+        ++m_nonceCount;
+        return digest(m_challenge, user, password, method, uri, body, bodyLength, newCnonce(), withAlgorithm,
+                      m_nonceCount);
+    default:
+        return String();
+    }
 }
 
 String ProxyAuthentication::newCnonce() {

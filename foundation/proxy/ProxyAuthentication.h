@@ -11,6 +11,8 @@
 #include "foundation/http/HttpHeaders.h"
 #include "foundation/text/String.h"
 
+#include <cstdint>
+
 namespace velmio {
 
 class ProxyAuthentication {
@@ -52,10 +54,36 @@ public:
     // get a backslash before '"' and '\\'. body is the
     // request's entity body (for qop auth-int). withAlgorithm: the HTTP client's form, which
     // adds algorithm (when given) and opaque (when given); otherwise the CONNECT form, which
-    // always adds opaque and never the algorithm.
+    // always adds opaque and never the algorithm. nonceCount is written as nc, eight
+    // hexadecimal digits (1 for the answer to a fresh challenge).
     static String digest(const DigestChallenge& challenge, const String& user, const String& password,
                          const String& method, const String& uri, const char* body, int bodyLength,
-                         const String& cnonce, bool withAlgorithm);
+                         const String& cnonce, bool withAlgorithm, uint32_t nonceCount = 1);
+
+    // What a later request or CONNECT may send before the proxy asks, once an authorization
+    // went through: Basic (made from the credentials of that moment), or an answer to the
+    // same Digest challenge with the next nonce count and a fresh cnonce, which only a
+    // challenge with qop auth or auth-int allows (without a count a second answer is a
+    // replay). NTLM is never remembered: its answer belongs to one challenge on one
+    // connection, so every connection runs its own handshake. Used by one thread.
+    class Remembered {
+    public:
+        void clear();
+        void rememberBasic();
+        // Nothing is remembered when the challenge cannot be answered again.
+        void rememberDigest(const DigestChallenge& challenge);
+        Scheme scheme() const { return m_scheme; }
+        bool isEmpty() const { return m_scheme == kUnknown; }
+        // The authorization value for the next request (empty when nothing is remembered);
+        // a Digest answer takes the next nonce count. The arguments are digest()'s.
+        String next(const String& user, const String& password, const String& method, const String& uri,
+                    const char* body, int bodyLength, bool withAlgorithm);
+
+    private:
+        Scheme m_scheme = kUnknown;
+        DigestChallenge m_challenge;
+        uint32_t m_nonceCount = 0; // the count of the last answer sent
+    };
 
     // 32 lower-case hexadecimal digits from the system's random source (getrandom).
     static String newCnonce();

@@ -151,7 +151,9 @@ void ProxyClient::openHttpProxy(Socket* socket, const String& host, int port) {
 }
 
 void ProxyClient::sendConnect(Socket* socket, const String& authorization, bool keepAlive) {
-    const String& value = authorization.isEmpty() ? connectAuthorization : authorization;
+    const String value = authorization.isEmpty()
+                             ? connectAuthorization.next(user, password, "CONNECT", "/", nullptr, 0, false)
+                             : authorization;
     if (!fitsOnALine(destHost) || !fitsOnALine(value)) {
         errorText = "Exception while sending HTTPS Proxy request";
         throw ProxyException();
@@ -290,7 +292,7 @@ void ProxyClient::connectBasic(Socket* socket, const String& host, int port) {
             throw ProxyBasicAuthenticationRequiredException(); // refused: ask for others
         throw ProxyException();
     }
-    connectAuthorization = value;
+    connectAuthorization.rememberBasic();
 }
 
 void ProxyClient::connectDigest(Socket* socket, const String& host, int port, const String& challenge) {
@@ -307,7 +309,7 @@ void ProxyClient::connectDigest(Socket* socket, const String& host, int port, co
             throw ProxyDigestAuthenticationRequiredException();
         throw ProxyException();
     }
-    connectAuthorization = value;
+    connectAuthorization.rememberDigest(parameters);
 }
 
 void ProxyClient::connectNtlm(Socket* socket, const String& host, int port) {
@@ -340,7 +342,8 @@ void ProxyClient::connectNtlm(Socket* socket, const String& host, int port) {
             throw ProxyNTLMAuthenticationRequiredException();
         throw ProxyException();
     }
-    connectAuthorization = value;
+    // The answer was good for this connection's challenge only: nothing to carry over.
+    connectAuthorization.clear();
 }
 
 // ---- SOCKS ----

@@ -15,6 +15,7 @@
 #include "foundation/base/Exception.h"
 #include "foundation/http/HttpResponse.h"
 #include "foundation/net/Socket.h"
+#include "foundation/proxy/ProxyAuthentication.h"
 #include "foundation/text/String.h"
 
 #include <cstdint>
@@ -87,7 +88,10 @@ public:
     String user;
     String password;
     String domain;
-    String connectAuthorization; // Proxy-Authorization of the last authenticated CONNECT
+    // What the next CONNECT sends before it is asked (Basic, or Digest with the next nonce
+    // count); never an NTLM answer: every connection through an NTLM proxy runs its own
+    // handshake. Owners that change the credentials or the proxy clear it.
+    ProxyAuthentication::Remembered connectAuthorization;
     String destHost;
     int destPort = 0;
     String errorText;        // words of the last failure; emptied by every connect
@@ -117,6 +121,7 @@ private:
 
     // The HTTP CONNECT steps; failures become ProxyException with the step's text.
     void openHttpProxy(Socket* socket, const String& host, int port);
+    // An empty authorization sends what connectAuthorization remembers, if anything.
     // keepAlive adds "Proxy-Connection: Keep-Alive" (the NTLM exchange needs the connection).
     void sendConnect(Socket* socket, const String& authorization, bool keepAlive = false);
     void readConnectResponse(Socket* socket);

@@ -169,6 +169,25 @@ protected:
         proxy.password = password;
         Socket socket;
         proxy.connect(&socket, "127.0.0.1", echo().port, "127.0.0.1", port, type);
+        echoOn(socket);
+    }
+
+    // Two tunnels one after the other through one proxy client, the first still open while
+    // the second is made, as a session's two relay connections go: the second connect goes
+    // with what the first one learnt.
+    static void echoTwiceThroughOneClient(int port, const char* user, const char* password) {
+        ProxyClient proxy;
+        proxy.user = user;
+        proxy.password = password;
+        Socket first;
+        Socket second;
+        proxy.connect(&first, "127.0.0.1", echo().port, "127.0.0.1", port, ProxyClient::kHttpConnect);
+        proxy.connect(&second, "127.0.0.1", echo().port, "127.0.0.1", port, ProxyClient::kHttpConnect);
+        echoOn(second);
+        echoOn(first);
+    }
+
+    static void echoOn(Socket& socket) {
         std::string message(100000, 'x');
         for (size_t i = 0; i < message.size(); ++i)
             message[i] = static_cast<char>('a' + i % 26);
@@ -275,6 +294,7 @@ TEST_F(SquidBasic, PlainRequestsAndConnectAuthenticateWithBasic) {
     REQUIRE_PROXY("squid");
     fetchPage(proxy->port, ProxyClient::kTunnel, "Aladdin", "open sesame");
     echoThroughTunnel(proxy->port, ProxyClient::kHttpConnect, "Aladdin", "open sesame");
+    echoTwiceThroughOneClient(proxy->port, "Aladdin", "open sesame");
 
     HttpClient refused;
     refused.setProxy("127.0.0.1", proxy->port, ProxyClient::kTunnel, "Aladdin", "wrong", "");
@@ -295,6 +315,7 @@ TEST_F(SquidDigest, PlainRequestsAndConnectAuthenticateWithDigest) {
     REQUIRE_PROXY("squid");
     fetchPage(proxy->port, ProxyClient::kTunnel, "Mufasa", "Circle Of Life");
     echoThroughTunnel(proxy->port, ProxyClient::kHttpConnect, "Mufasa", "Circle Of Life");
+    echoTwiceThroughOneClient(proxy->port, "Mufasa", "Circle Of Life");
 
     HttpClient refused;
     refused.setProxy("127.0.0.1", proxy->port, ProxyClient::kTunnel, "Mufasa", "wrong", "");
@@ -307,6 +328,7 @@ TEST_F(SquidNtlm, PlainRequestsAndConnectAuthenticateWithNtlm) {
     REQUIRE_PROXY("squid");
     fetchPage(proxy->port, ProxyClient::kTunnel, "alice", "Pa55word");
     echoThroughTunnel(proxy->port, ProxyClient::kHttpConnect, "alice", "Pa55word");
+    echoTwiceThroughOneClient(proxy->port, "alice", "Pa55word");
 }
 
 TEST_F(Tinyproxy, PlainRequestsAndConnect) {

@@ -261,12 +261,25 @@ TEST_F(ProxyAuthenticationTest, DigestAfterNegotiateAnswersTheDigestChallenge) {
     EXPECT_EQ(param(p, "response"), md5(md5(a1) + ":n-1:00000001:" + cnonce + ":auth-int:" + md5(a2)));
     EXPECT_EQ(requests[1].body, "x=1");
 
+    // The next request answers the same challenge at once, for its own method, path and
+    // body, with the next nonce count.
+    client.get("http://service.invalid/other", &body);
+    requests = proxy.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    p = digestParameters(requests[2].header("Proxy-Authorization"));
+    EXPECT_EQ(param(p, "uri"), "/other");
+    std::string again = param(p, "cnonce");
+    EXPECT_NE(again, cnonce);
+    a1 = md5("bob:proxy@velmio:pw") + ":n-1:" + again;
+    EXPECT_EQ(param(p, "response"),
+              md5(md5(a1) + ":n-1:00000002:" + again + ":auth-int:" + md5("GET:/other:" + md5(""))));
+
     // Two authentications use two cnonces.
     client.setProxy("127.0.0.1", proxy.port(), ProxyClient::kTunnel, "bob", "pw2", "");
     client.post("http://service.invalid/db?q=2", data, &body);
     requests = proxy.requests();
-    ASSERT_EQ(requests.size(), 4u);
-    EXPECT_NE(param(digestParameters(requests[3].header("Proxy-Authorization")), "cnonce"), cnonce);
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_NE(param(digestParameters(requests[4].header("Proxy-Authorization")), "cnonce"), cnonce);
 }
 
 TEST_F(ProxyAuthenticationTest, NtlmRunsItsThreeMessagesOnOneConnection) {
@@ -299,9 +312,18 @@ TEST_F(ProxyAuthenticationTest, NtlmRunsItsThreeMessagesOnOneConnection) {
     ntlm_smb_nt_encrypt("Pa55word", challenge, expected);
     EXPECT_EQ(type3.field(20), std::string(reinterpret_cast<char*>(expected), 24));
 
+    // The answer belonged to that connection's challenge: a new connection runs a handshake
+    // of its own instead of sending it again.
+    client.closeConnection();
+    client.get("http://service.invalid/y", &body);
+    requests = ntlmFirst.requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests[3].header("Proxy-Authorization"), "<none>");
+    EXPECT_EQ(NtlmMessage(requests[4].header("Proxy-Authorization").substr(5)).type(), 1u);
+
     // A refused type-3 message is reported, not returned as if the 407 were an answer.
     client.setProxy("127.0.0.1", ntlmFirst.port(), ProxyClient::kTunnel, "mallory", "x", "CORP");
     EXPECT_THROW(client.get("http://service.invalid/x", &body), ProxyClient::ProxyNTLMAuthenticationRequiredException);
     requests = ntlmFirst.requests();
-    EXPECT_EQ(NtlmMessage(requests[4].header("Proxy-Authorization").substr(5)).field(24), "CORP");
+    EXPECT_EQ(NtlmMessage(requests[7].header("Proxy-Authorization").substr(5)).field(24), "CORP");
 }

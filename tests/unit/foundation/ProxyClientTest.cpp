@@ -293,10 +293,10 @@ TEST_F(ProxyClientTest, ConnectAuthenticatesWithBasicAndRemembersIt) {
     ASSERT_EQ(notes.size(), 3u);
     EXPECT_EQ(notes[1], "CONNECT relay.test:443 HTTP/1.0\r\n" + expected + "\r\n");
     EXPECT_EQ(notes[2], notes[1]); // the next connect goes with the remembered authorization
-    EXPECT_EQ(client.connectAuthorization, "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
+    EXPECT_EQ(client.connectAuthorization.scheme(), ProxyAuthentication::kBasic);
     socket.close();
 
-    client.connectAuthorization = String();
+    client.connectAuthorization.clear();
     client.password = "wrong";
     EXPECT_TRUE(connectThrows<ProxyClient::ProxyBasicAuthenticationRequiredException>(ProxyClient::kHttpConnect));
     EXPECT_EQ(client.errorText, "Basic HTTP Proxy Authentication response code: 407");
@@ -327,7 +327,7 @@ TEST_F(ProxyClientTest, ConnectDigestReusesAKeptConnectionAndReopensAClosedOne) 
         proxyPort = proxy.port();
         client.user = "bob";
         client.password = "pw";
-        client.connectAuthorization = String();
+        client.connectAuthorization.clear();
         client.connect(&socket, "relay.test", 443, "127.0.0.1", proxyPort, ProxyClient::kHttpConnect);
         EXPECT_EQ(readClient(socket, 6), "stream");
         EXPECT_EQ(proxy.connections(), keep ? 1 : 2);
@@ -344,17 +344,45 @@ TEST_F(ProxyClientTest, ConnectDigestReusesAKeptConnectionAndReopensAClosedOne) 
                   0u)
             << value;
         EXPECT_EQ(value.substr(value.size() - 11), ", opaque=\"\"") << value;
-        EXPECT_EQ(client.connectAuthorization, value.c_str());
+        socket.close();
+
+        // The next connect answers the same challenge at once, with the next nonce count and
+        // a cnonce of its own.
+        client.connect(&socket, "relay.test", 443, "127.0.0.1", proxyPort, ProxyClient::kHttpConnect);
+        EXPECT_EQ(readClient(socket, 6), "stream");
+        notes = proxy.notes();
+        ASSERT_EQ(notes.size(), 3u);
+        at = notes[2].find("Proxy-Authorization: ");
+        ASSERT_NE(at, std::string::npos);
+        std::string again = notes[2].substr(at + 21, notes[2].find("\r\n", at) - at - 21);
+        EXPECT_NE(again.find("nonce=\"abc\", uri=\"/\", qop=\"auth\", nc=00000002, cnonce=\""), std::string::npos)
+            << again;
+        auto cnonceOf = [](const std::string& v) {
+            size_t c = v.find("cnonce=\"") + 8;
+            return v.substr(c, v.find('"', c) - c);
+        };
+        EXPECT_NE(cnonceOf(again), cnonceOf(value));
         socket.close();
     }
+
+    // A challenge without qop has no nonce count: its answer is not sent again.
+    ProxyAuthentication::Remembered remembered;
+    ProxyAuthentication::DigestChallenge plain;
+    plain.nonce = "abc";
+    remembered.rememberDigest(plain);
+    EXPECT_TRUE(remembered.isEmpty());
 }
 
 TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
     const std::string type2 = velmio::test::fixedType2();
+    // Like a real NTLM proxy: a type-3 message answers the challenge this connection got, and
+    // nothing else (one carried over from another connection is refused).
     FakeProxy proxy([&](ProxyPeer& peer, int index) {
+        bool challenged = false;
         for (std::string head; !(head = peer.readHead()).empty();) {
             size_t at = head.find("Proxy-Authorization: NTLM ");
             if (at == std::string::npos) {
+                proxy.note(std::to_string(index) + ":none");
                 peer.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n"
                            "Content-Length: 0\r\n\r\n");
                 return;
@@ -368,7 +396,13 @@ TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
                 peer.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Connection: keep-alive\r\n"
                            "Proxy-Authenticate: NTLM " +
                            type2 + "\r\nContent-Length: 5\r\n\r\ndeny!");
+                challenged = true;
                 continue;
+            }
+            if (!challenged) {
+                peer.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n"
+                           "Connection: close\r\nContent-Length: 0\r\n\r\n");
+                return;
             }
             proxy.note(m.unicodeField(36));
             peer.write("HTTP/1.0 200 Connection established\r\n\r\n");
@@ -381,12 +415,25 @@ TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
     client.domain = "corp";
     client.connect(&socket, "relay.test", 443, "127.0.0.1", proxyPort, ProxyClient::kHttpConnect);
     auto notes = proxy.notes();
-    ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(notes[0], "1:1");
-    EXPECT_EQ(notes[1], "CORP/CORP kept");
-    EXPECT_EQ(notes[2], "1:3");
-    EXPECT_EQ(notes[3], "alice");
-    EXPECT_EQ(client.connectAuthorization.startsWith("NTLM TlRMTVNTUAADAAAA"), true);
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(notes[0], "0:none");
+    EXPECT_EQ(notes[1], "1:1");
+    EXPECT_EQ(notes[2], "CORP/CORP kept");
+    EXPECT_EQ(notes[3], "1:3");
+    EXPECT_EQ(notes[4], "alice");
+    EXPECT_TRUE(client.connectAuthorization.isEmpty());
+
+    // A second connection (a session's screen connection after its control connection) runs
+    // a handshake of its own; the first one's answer is never sent again.
+    Socket second;
+    client.connect(&second, "relay.test", 443, "127.0.0.1", proxyPort, ProxyClient::kHttpConnect);
+    notes = proxy.notes();
+    ASSERT_EQ(notes.size(), 10u);
+    EXPECT_EQ(notes[5], "2:none");
+    EXPECT_EQ(notes[6], "3:1");
+    EXPECT_EQ(notes[8], "3:3");
+    EXPECT_EQ(notes[9], "alice");
+    second.close();
 }
 
 TEST_F(ProxyClientTest, AutomaticModeEndsOnTheTypeThatWorks) {
