@@ -3,6 +3,7 @@
 #include "app/whiteboard/GFreeHand.h"
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/IWhiteboardHost.h"
+#include "app/whiteboard/PointerCoverLink.h"
 #include "app/whiteboard/ShapeCanvas.h"
 #include "app/whiteboard/ShapeFactory.h"
 #include "app/whiteboard/TextToolBar.h"
@@ -16,8 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -45,56 +44,6 @@ const ToolCursor kShapeCursors[] = {
 
 bool isTransparent(const QColor& c) { return c.isValid() && c.rgba() == 0; }
 
-// Calls back whenever one of the program's top-level windows shows on the screen (mapped
-// and exposed: a window manager has stacked it by then).
-class OwnWindowShownWatch : public QObject {
-public:
-    OwnWindowShownWatch(QObject* parent, std::function<void()> shown) : QObject(parent), m_shown(std::move(shown)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            const auto* window = static_cast<QWindow*>(watched);
-            if (!window->parent() && window->isExposed())
-                m_shown();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_shown;
-};
-
-PointerShape pointerShapeOf(Qt::CursorShape shape) {
-    switch (shape) {
-    case Qt::SizeAllCursor:
-        return PointerShape::Move;
-    case Qt::SizeVerCursor:
-        return PointerShape::ResizeVertical;
-    case Qt::SizeHorCursor:
-        return PointerShape::ResizeHorizontal;
-    case Qt::SizeFDiagCursor:
-        return PointerShape::ResizeFallingDiagonal;
-    case Qt::SizeBDiagCursor:
-        return PointerShape::ResizeRisingDiagonal;
-    default:
-        return PointerShape::Arrow;
-    }
-}
-
-Qt::MouseButtons mouseButtonsOf(unsigned buttons) {
-    Qt::MouseButtons out = Qt::NoButton;
-    if (buttons & PointerEvent::Left)
-        out |= Qt::LeftButton;
-    if (buttons & PointerEvent::Middle)
-        out |= Qt::MiddleButton;
-    if (buttons & PointerEvent::Right)
-        out |= Qt::RightButton;
-    return out;
-}
-
 } // namespace
 
 LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer, const QColor& penColor)
@@ -102,7 +51,7 @@ LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, const Vi
       m_presenterMode(presenterMode) {
     setFocusPolicy(Qt::WheelFocus);
     if (m_presenterMode) {
-        m_cover = m_host.pointerCover();
+        m_hasCover = m_host.pointerCover() != nullptr;
         initPresenterMode();
     } else
         initViewerMode();
@@ -113,8 +62,7 @@ LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, const Vi
 
 LayeredWindow::~LayeredWindow() {
     m_shape.reset(); // a text box's edit is a child of this window
-    if (m_cover)
-        m_cover->hideCover();
+    m_coverLink.reset();
 }
 
 void LayeredWindow::clearImage(QImage& image) { image.fill(Qt::transparent); }
@@ -130,13 +78,8 @@ void LayeredWindow::initPresenterMode() {
         if (screen)
             onDesktopResized(screen->virtualGeometry());
     });
-    if (m_cover) {
-        if (m_cover->eventSource() >= 0) {
-            m_coverEvents = std::make_unique<QSocketNotifier>(m_cover->eventSource(), QSocketNotifier::Read);
-            connect(m_coverEvents.get(), &QSocketNotifier::activated, this, &LayeredWindow::takeCoverEvents);
-        }
-        new OwnWindowShownWatch(this, [this] { schedulePlacement(); });
-    }
+    if (IPointerCover* cover = m_host.pointerCover())
+        m_coverLink = std::make_unique<PointerCoverLink>(*this, *cover, [this] { return m_veil > 0; });
     setWindowFlags(Qt::FramelessWindowHint | Qt::ToolTip | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setGeometry(desktop);
@@ -201,8 +144,8 @@ void LayeredWindow::showOverlay() {
 void LayeredWindow::showSurface() {
     m_overlayWanted = true;
     show();
-    if (m_cover)
-        placeUnderOwnWindows(); // not on top of them
+    if (m_coverLink)
+        m_coverLink->placeUnderOwnWindows(); // not on top of them
     else
         raise();
     if (m_presenterMode) {
@@ -218,7 +161,7 @@ void LayeredWindow::showSurface() {
 
 void LayeredWindow::holdPointer() {
     // An unmapped window loses its pointer grab: each showing with a tool takes it again.
-    if (m_presenterMode && !m_cover && m_veil > 0 && isVisible())
+    if (m_presenterMode && !m_hasCover && m_veil > 0 && isVisible())
         grabMouse();
 }
 
@@ -283,122 +226,13 @@ void LayeredWindow::setVeil(double opacity) {
 }
 
 void LayeredWindow::syncCover() {
-    if (!m_cover)
-        return;
-    const bool wanted = m_veil > 0 && isVisible();
-    if (wanted == m_cover->isCoverShown())
-        return;
-    if (wanted) {
-        m_cover->showCover(Rect::fromSize(x(), y(), width(), height()));
-        syncCoverCursor();
-        placeUnderOwnWindows();
-    } else {
-        m_cover->hideCover();
-        scheduleCoverEvents();
-    }
-}
-
-void LayeredWindow::placeUnderOwnWindows() {
-    if (!m_cover || !isVisible() || !internalWinId())
-        return;
-    // Every window of the program, hidden ones and those inside others' windows too: the
-    // tray holds the program's icon in a window of its own and shows it, while the toolkit
-    // thinks it hidden. The cover leaves out what the server does not show, and counts each
-    // by the top-level window that holds it.
-    std::vector<WindowId> own;
-    const QWindow* surface = windowHandle();
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window != surface && window->type() != Qt::Desktop && window->handle())
-            own.push_back(static_cast<WindowId>(window->winId()));
-    m_cover->placeUnder(static_cast<WindowId>(internalWinId()), own);
-    scheduleCoverEvents();
-}
-
-void LayeredWindow::schedulePlacement() {
-    if (m_placementWaiting || !isVisible())
-        return;
-    m_placementWaiting = true;
-    QTimer::singleShot(0, this, [this] {
-        m_placementWaiting = false;
-        placeUnderOwnWindows();
-    });
-}
-
-void LayeredWindow::scheduleCoverEvents() {
-    // A call into the cover may have read events from its connection that its descriptor
-    // will not announce again.
-    if (m_coverEventsWaiting)
-        return;
-    m_coverEventsWaiting = true;
-    QTimer::singleShot(0, this, [this] {
-        m_coverEventsWaiting = false;
-        takeCoverEvents();
-    });
+    if (m_coverLink)
+        m_coverLink->sync();
 }
 
 void LayeredWindow::takeCoverEvents() {
-    if (!m_cover)
-        return;
-    QPointer<LayeredWindow> self(this);
-    m_cover->takeEvents([self](const PointerEvent& event) {
-        if (self)
-            self->coverEvent(event);
-    });
-}
-
-void LayeredWindow::coverEvent(const PointerEvent& pointer) {
-    // What arrives after the tool was let go (the release of the right click that let it
-    // go) is nobody's.
-    if (m_veil <= 0 || !isVisible())
-        return;
-    QEvent::Type type = QEvent::MouseMove;
-    if (pointer.kind == PointerEvent::Kind::Press)
-        type = QEvent::MouseButtonPress;
-    else if (pointer.kind == PointerEvent::Kind::Release)
-        type = QEvent::MouseButtonRelease;
-    const Qt::MouseButtons held = mouseButtonsOf(pointer.buttons);
-    if (type == QEvent::MouseMove && held == Qt::NoButton && !hasMouseTracking())
-        return;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    if (pointer.shift)
-        modifiers |= Qt::ShiftModifier;
-    if (pointer.control)
-        modifiers |= Qt::ControlModifier;
-    if (pointer.alt)
-        modifiers |= Qt::AltModifier;
-    const QPointF global(pointer.x, pointer.y);
-    const Qt::MouseButton button = static_cast<Qt::MouseButton>(mouseButtonsOf(pointer.button).toInt());
-    QMouseEvent mouse(type, mapFromGlobal(global), global, button, held, modifiers);
-    QApplication::sendEvent(this, &mouse);
-}
-
-void LayeredWindow::syncCoverCursor() {
-    if (!m_cover)
-        return;
-    const QCursor shown = cursor();
-    if (shown.shape() != Qt::BitmapCursor) {
-        m_cover->setCoverCursor(pointerShapeOf(shown.shape()));
-        return;
-    }
-    const QImage image = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    CursorImage picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    picture.hotspotX = shown.hotSpot().x();
-    picture.hotspotY = shown.hotSpot().y();
-    picture.pixels.setCount(picture.width * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < picture.width; ++x)
-            picture.pixels[y * picture.width + x] = line[x];
-    }
-    m_cover->setCoverCursor(picture);
-}
-
-bool LayeredWindow::event(QEvent* event) {
-    if (event->type() == QEvent::CursorChange)
-        syncCoverCursor();
-    return QWidget::event(event);
+    if (m_coverLink)
+        m_coverLink->takeEvents();
 }
 
 void LayeredWindow::reshape() {
@@ -882,7 +716,7 @@ QWidget* LayeredWindow::ownWidgetAt(QPoint global) const {
 
 bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
     // With a cover the program's windows lie above it and take their clicks themselves.
-    if (!m_presenterMode || m_cover || m_veil <= 0)
+    if (!m_presenterMode || m_hasCover || m_veil <= 0)
         return false;
     const QPointF global = event->globalPosition();
     // Not in the middle of a stroke; an open text box stays open (its font bar is one of

@@ -12,7 +12,8 @@
 // alpha); with a tool the clicks where none of the program's windows is are the surface's:
 // those on what is drawn (an open text box among it) reach it as on any window, and the
 // host's pointer cover (an invisible window under the surface, placed with it under the
-// program's windows whenever one of them shows) takes the others and hands them here.
+// program's windows whenever one of them shows; PointerCoverLink) takes the others and hands
+// them here.
 // Without a cover the surface takes every click by a pointer grab and hands those on the
 // program's own windows on to them. Without a compositing manager an ARGB window shows
 // opaque, so the window is shaped to what is drawn and hidden while nothing is drawn and
@@ -53,15 +54,13 @@
 #include <memory>
 
 class QScreen;
-class QSocketNotifier;
 
 namespace velmio {
 
 class GText;
-class IPointerCover;
 class IWhiteboardHost;
+class PointerCoverLink;
 class ViewerTextEdit;
-struct PointerEvent;
 
 class LayeredWindow : public QWidget {
     Q_OBJECT
@@ -179,7 +178,6 @@ public slots:
     void onPenWidthChanged(int width);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -232,16 +230,9 @@ private:
     // this program, and its moves and release, go on to that window. True when forwarded.
     bool forwardToOwnWindow(QMouseEvent* event);
     QWidget* ownWidgetAt(QPoint global) const;
-    // Presenter with a pointer cover: shown exactly while a tool is held and the surface
-    // is; the surface and the cover under the program's shown windows (again once the
-    // event loop turns, after one of them showed); the cover's pointer events as the
-    // surface's own mouse events; the cover's cursor the surface's.
+    // Presenter with a pointer cover: the cover shown exactly while a tool is held and the
+    // surface is (PointerCoverLink).
     void syncCover();
-    void placeUnderOwnWindows();
-    void schedulePlacement();
-    void scheduleCoverEvents();
-    void coverEvent(const PointerEvent& event);
-    void syncCoverCursor();
 
     IWhiteboardHost& m_host;
     const ViewerDlg* m_viewer = nullptr;
@@ -272,10 +263,8 @@ private:
     std::unique_ptr<GTextViewer> m_viewerText;
     bool m_textIdle = true;
     bool m_viewerTextHover = false;
-    IPointerCover* m_cover = nullptr; // the host's
-    std::unique_ptr<QSocketNotifier> m_coverEvents;
-    bool m_placementWaiting = false;
-    bool m_coverEventsWaiting = false;
+    bool m_hasCover = false; // the host has a pointer cover (presenter)
+    std::unique_ptr<PointerCoverLink> m_coverLink;
     QPointer<QWidget> m_forwardTarget;
     QPointer<QWidget> m_keyboardOwner;
     bool m_keyboardTaken = false;
