@@ -664,6 +664,8 @@ void LayeredWindow::onDesktopResized(const QRect& desktop) {
         m_pointerRect.translate(shift);
     }
     setGeometry(desktop);
+    // The pointer cover over the desktop as it is now, the part added since included.
+    syncCover();
     reshape();
     publish(m_published);
     update();

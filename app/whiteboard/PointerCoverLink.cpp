@@ -83,12 +83,21 @@ PointerCoverLink::~PointerCoverLink() { m_cover.hideCover(); }
 
 void PointerCoverLink::sync() {
     const bool wanted = m_wanted() && m_surface.isVisible();
-    if (wanted == m_cover.isCoverShown())
+    const Rect area = Rect::fromSize(m_surface.x(), m_surface.y(), m_surface.width(), m_surface.height());
+    if (wanted == m_cover.isCoverShown() && (!wanted || area == m_area))
         return;
     if (wanted) {
-        m_cover.showCover(Rect::fromSize(m_surface.x(), m_surface.y(), m_surface.width(), m_surface.height()));
-        syncCursor();
-        placeUnderOwnWindows();
+        // Shown again over the area as it is now: a cover left at the desktop's old size
+        // would hand the clicks on the part added since to the windows under it.
+        const bool placed = m_cover.isCoverShown();
+        m_area = area;
+        m_cover.showCover(area);
+        if (!placed) {
+            syncCursor();
+            placeUnderOwnWindows();
+        } else {
+            scheduleEvents();
+        }
     } else {
         m_cover.hideCover();
         scheduleEvents();
@@ -189,8 +198,19 @@ void PointerCoverLink::syncCursor() {
 }
 
 bool PointerCoverLink::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_surface && event->type() == QEvent::CursorChange)
-        syncCursor();
+    if (watched == &m_surface) {
+        switch (event->type()) {
+        case QEvent::CursorChange:
+            syncCursor();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            sync();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

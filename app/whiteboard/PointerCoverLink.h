@@ -3,7 +3,8 @@
 // (IPointerCover) together. It keeps the surface, and the cover with it, directly under the
 // program's shown windows (again once the event loop turns whenever one of them shows: a
 // window manager stacks a window it maps above everything); shows the cover exactly while
-// the surface wants the pointer (a tool held on a shown surface), over the surface's area;
+// the surface wants the pointer (a tool held on a shown surface), over the surface's area
+// as it is now, so that the cover grows and shrinks with the desktop the surface follows;
 // hands the cover's pointer events to the surface as its own mouse events (what arrives
 // while the surface no longer wants them, the release of the right click that let the tool
 // go, is nobody's); and gives the cover the surface's cursor.
@@ -12,6 +13,7 @@
 // goes.
 
 #include "platform/IPointerCover.h"
+#include "platform/Rect.h"
 
 #include <QObject>
 
@@ -33,7 +35,7 @@ public:
     PointerCoverLink& operator=(const PointerCoverLink&) = delete;
 
     // The cover shown over the surface's area while the surface wants the pointer, hidden
-    // otherwise.
+    // otherwise; shown, it moves with the surface's area (the desktop grown or shrunk).
     void sync();
     // The surface and the cover directly under the program's shown windows, now or once
     // the event loop turns.
@@ -54,6 +56,7 @@ private:
     IPointerCover& m_cover;
     std::function<bool()> m_wanted;
     std::unique_ptr<QSocketNotifier> m_events;
+    Rect m_area; // where the cover was last shown
     bool m_placementWaiting = false;
     bool m_eventsWaiting = false;
 };

@@ -234,6 +234,41 @@ TEST_F(PresenterSurface, TheSurfaceFollowsTheDesktopAsItGrowsAndShrinks) {
     EXPECT_EQ(host.published.back().size(), shrunk.size());
 }
 
+// With the pointer cover, the cover follows the desktop with the surface: a press where the
+// grown screen added room reaches the pen through the cover and draws; shrunk, the cover
+// is no larger than the screen.
+TEST_F(PresenterSurface, WithACoverTheCoverFollowsTheDesktopAsItGrowsAndShrinks) {
+    host.cover = &cover;
+    make(); // with the pen
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect first = screen->virtualGeometry();
+    auto coverOf = [](const QRect& r) { return Rect::fromSize(r.x(), r.y(), r.width(), r.height()); };
+    ASSERT_TRUE(cover.shown);
+    ASSERT_EQ(cover.area, coverOf(first));
+
+    const QRect grown(first.topLeft(), first.size() + QSize(576, 432));
+    emit screen->virtualGeometryChanged(grown);
+    EXPECT_TRUE(cover.shown);
+    EXPECT_EQ(cover.area, coverOf(grown)) << "the cover keeps the size it had";
+    const QPoint beyond = grown.topLeft() + QPoint(first.width() + 100, first.height() + 100);
+    using Kind = PointerEvent::Kind;
+    cover.queue(Kind::Press, beyond.x(), beyond.y(), PointerEvent::Left, PointerEvent::Left);
+    cover.queue(Kind::Move, beyond.x() + 20, beyond.y(), PointerEvent::NoButton, PointerEvent::Left);
+    cover.queue(Kind::Release, beyond.x() + 20, beyond.y(), PointerEvent::Left, PointerEvent::NoButton);
+    surface->takeCoverEvents();
+    ASSERT_FALSE(host.published.empty());
+    EXPECT_EQ(host.published.back().pixel(surface->mapFromGlobal(beyond + QPoint(10, 0))), qRgba(255, 0, 0, 255));
+
+    const QRect shrunk(first.topLeft(), QSize(320, 240));
+    emit screen->virtualGeometryChanged(shrunk);
+    EXPECT_EQ(cover.area, coverOf(shrunk));
+    // Without a tool the cover stays down, whatever the desktop does.
+    surface->releaseTool();
+    emit screen->virtualGeometryChanged(first);
+    EXPECT_FALSE(cover.shown);
+}
+
 TEST_F(PresenterSurface, ManyShapesBetweenTwoFramesArePublishedOnceAndTheLastWordWins) {
     make(false);
     host.paced = true;

@@ -4,7 +4,7 @@
 // the program's window (no window manager hands it back from a window it does not manage). With the program's pointer
 // cover the program's own windows stand above the pen's surface and take their clicks. Each step waits until the
 // server has what the surface asked of it (Qt's connection synchronised, the input shape as it must be) before the test
-// clicks or looks.
+// clicks or looks. The pointer cover follows the desktop as it grows.
 #include <gtest/gtest.h>
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's headers.
@@ -387,4 +387,48 @@ TEST(WhiteboardX11, TheProgramsWindowsStandAboveThePenAndTakeTheirClicks) {
     clickButton(x.display, 660, 160, Button1);
     EXPECT_TRUE(waitUntil([&] { return pressArrived(x, other); })) << "the pen let go still takes the click";
     XDestroyWindow(x.display, other);
+}
+
+// With the program's pointer cover, the pen's surface opened on a small desktop that grows
+// afterwards (as the screen's size changes): the cover takes the surface's new size on the
+// server, and a drag in the part added draws; shrunk again, the cover shrinks with it.
+TEST(WhiteboardX11, ThePointerCoverFollowsTheDesktopAsItGrows) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    X11PointerCover cover;
+    ASSERT_TRUE(cover.isOpen());
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.cover = &cover;
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    const QRect screen = surface.geometry();
+    ASSERT_GE(screen.width(), 1000);
+    ASSERT_GE(screen.height(), 760);
+    const QRect small(0, 0, 640, 480);
+    surface.onDesktopResized(small);
+    surface.showOverlay(); // opened with the pen, as the panel's button does
+    surface.setTool(LayeredWindow::FreeHandTool);
+    shownAtServer(surface);
+    auto coverSize = [&] {
+        syncQtWithServer();
+        XWindowAttributes attributes;
+        if (!cover.coverWindow() || !XGetWindowAttributes(x.display, cover.coverWindow(), &attributes))
+            return QSize();
+        return QSize(attributes.width, attributes.height);
+    };
+    ASSERT_TRUE(waitUntil([&] { return cover.isCoverShown() && coverSize() == small.size(); }));
+
+    surface.onDesktopResized(screen);
+    shownAtServer(surface);
+    EXPECT_TRUE(waitUntil([&] { return coverSize() == screen.size(); })) << "the cover keeps the size it had";
+    const size_t before = host.published.size();
+    press(x.display, 900, 700, true);
+    XTestFakeMotionEvent(x.display, -1, 950, 720, 0);
+    press(x.display, 980, 740, false);
+    EXPECT_TRUE(waitUntil([&] { return host.published.size() > before; }))
+        << "a drag where the desktop grew drew nothing";
+
+    surface.onDesktopResized(small);
+    EXPECT_TRUE(waitUntil([&] { return coverSize() == small.size(); })) << "the cover keeps the larger size";
 }
