@@ -221,18 +221,25 @@ void GText::draw(QPainter* painter, bool inProgress) {
     const QRect r = normalized();
     QTextDocument* document = m_textEdit->document();
     const QSize size = document->size().toSize().expandedTo(QSize(1, 1));
-    m_documentImage = std::make_unique<QImage>(size, QImage::Format_ARGB32);
+    // The letters are laid out on a picture of their own first, premultiplied: the raster
+    // engine blends a glyph's soft edge into a non-premultiplied picture (the drawing) as if
+    // it were premultiplied, which leaves the edge's colour darkened towards black. Drawn as
+    // a picture, the edges keep the colour they had while typing.
+    m_documentImage = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
     m_documentImage->fill(Qt::transparent);
-    painter->save();
-    if (isEraser()) {
-        painter->setCompositionMode(QPainter::CompositionMode_Clear);
+    {
+        QPainter letters(m_documentImage.get());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.cursorPosition = -1;
+        document->documentLayout()->draw(&letters, context);
     }
+    painter->save();
+    // The transparent colour erases what lies under the letters, their soft edges in part.
+    if (isEraser())
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter->setClipRect(r, Qt::ReplaceClip);
     // Where the edit shows the document: the letters stay where they were typed.
-    painter->translate(r.topLeft() + m_textEdit->viewport()->geometry().topLeft());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.cursorPosition = -1;
-    document->documentLayout()->draw(painter, context);
+    painter->drawImage(r.topLeft() + m_textEdit->viewport()->geometry().topLeft(), *m_documentImage);
     painter->restore();
     m_textEdit->hide();
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -178,6 +179,43 @@ TEST_F(TextBoxTest, TheTransparentColourErasesUnderTheLetters) {
         }
     EXPECT_GT(cleared, 50);
     EXPECT_EQ(changedOutside, 0);
+}
+
+// Red letters committed into the drawing, laid over a yellow bar as the capture path and a
+// compositing manager lay it: along their soft edges every colour lies between the text's
+// and the bar's, none darker than both.
+TEST_F(TextBoxTest, CommittedLettersBlendWithWhatLiesUnderThem) {
+    surface->onColorChanged(Qt::red);
+    textBoxDrag(surface.get(), QPoint(100, 100), QPoint(100, 100));
+    type(QStringLiteral("Whiteboard gag"));
+    surface->commitText();
+    const QRect boxRect = box().box();
+    const QRgb text = qRgb(255, 0, 0), bar = qRgb(244, 208, 60);
+    QImage shown(surface->drawingImage().size(), QImage::Format_RGB32);
+    shown.fill(bar);
+    {
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, surface->drawingImage());
+    }
+    auto between = [](int value, int a, int b) { return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2; };
+    int soft = 0, outside = 0;
+    QPoint first;
+    for (int y = boxRect.top(); y <= boxRect.bottom(); ++y)
+        for (int x = boxRect.left(); x <= boxRect.right(); ++x) {
+            const int alpha = qAlpha(surface->drawingImage().pixel(x, y));
+            if (alpha == 0 || alpha == 255)
+                continue;
+            ++soft;
+            const QRgb p = shown.pixel(x, y);
+            if (!between(qRed(p), qRed(text), qRed(bar)) || !between(qGreen(p), qGreen(text), qGreen(bar)) ||
+                !between(qBlue(p), qBlue(text), qBlue(bar))) {
+                if (outside++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    EXPECT_GT(soft, 50) << "the letters have no soft edges to look at";
+    EXPECT_EQ(outside, 0) << outside << " edge pixels leave the blend of text and bar, the first at " << first.x()
+                          << "," << first.y() << ": " << std::hex << shown.pixel(first);
 }
 
 TEST_F(TextBoxTest, EmptyingTheBoxKeepsTheChosenLookForNewTyping) {
