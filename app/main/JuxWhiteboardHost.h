@@ -38,11 +38,14 @@ public:
     void setPointerCoverFactory(std::function<std::unique_ptr<IPointerCover>()> factory) {
         m_coverFactory = std::move(factory);
     }
+    // Where hasCompositingManager asks (the desktop's window shell); none: no compositing.
+    void setCompositingQuery(std::function<bool()> query) { m_compositing = std::move(query); }
     ~JuxWhiteboardHost() override;
 
     void publishWhiteboardImage(const QImage& image) override;
     void whenWhiteboardImageWanted(std::function<void()> publish) override;
     void setWhiteboardShown(bool shown) override;
+    bool hasCompositingManager() const override { return m_compositing && m_compositing(); }
     void sendShape(int targetId, const WhiteboardShapeMessage& shape) override;
     void sendDrawingRight(int targetId, bool granted) override;
     void acknowledgePointer(int targetId) override;
@@ -71,6 +74,7 @@ private:
     MainWindow* m_window = nullptr;
     QPointer<QFileDialog> m_saveDialog;
     std::function<std::unique_ptr<IPointerCover>()> m_coverFactory;
+    std::function<bool()> m_compositing;
     std::unique_ptr<IPointerCover> m_cover;
     bool m_coverAsked = false;
 };

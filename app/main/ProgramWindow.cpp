@@ -70,6 +70,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
 
     // The panels in stack order; the whiteboard speaks to the controller through its host.
     m_whiteboardHost.setWindow(&m_window);
+    m_whiteboardHost.setCompositingQuery([this] { return m_shell->isOpen() && m_shell->hasCompositingManager(); });
     m_whiteboardHost.setPointerCoverFactory([startupLog]() -> std::unique_ptr<IPointerCover> {
         auto cover = std::make_unique<X11PointerCover>(startupLog);
         if (!cover->isOpen())

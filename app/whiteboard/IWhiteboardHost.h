@@ -33,6 +33,9 @@ public:
     virtual void whenWhiteboardImageWanted(std::function<void()> publish) { publish(); }
     // Presenter: whether the surface is shown on the display (a grab of it holds the drawing).
     virtual void setWhiteboardShown(bool shown) { (void)shown; }
+    // Presenter: whether a compositing manager runs on the desktop now. Without one the
+    // server shows a translucent window's own pixels as they are, alpha ignored.
+    virtual bool hasCompositingManager() const = 0;
     // To one participant: a shape for the presenter ('I'), the drawing right granted or
     // revoked ('G', 'H'), the acknowledgement of the participant's pointer ('J').
     virtual void sendShape(int targetId, const WhiteboardShapeMessage& shape) = 0;

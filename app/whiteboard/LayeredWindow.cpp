@@ -44,6 +44,18 @@ const ToolCursor kShapeCursors[] = {
 
 bool isTransparent(const QColor& c) { return c.isValid() && c.rgba() == 0; }
 
+// The area of a drawing with every pixel drawn at all made opaque in its own colour.
+QImage solidPixels(const QImage& image, const QRect& area) {
+    QImage part = image.copy(area).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                line[x] |= 0xFF000000u;
+    }
+    return part;
+}
+
 } // namespace
 
 LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer, const QColor& penColor)
@@ -909,8 +921,23 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, veil);
     }
     painter.setOpacity(DrawingOpacity);
+    // Without a compositing manager the server shows this window's own pixels where its
+    // shape lets them, alpha ignored: a pixel drawn in part (the soft edge of a letter, of a
+    // viewer's text, of the remote pointer) would show darkened towards black. Such pixels
+    // are painted in their full colour; the shape decides which of them show.
+    const bool solid = m_presenterMode && isWindow() && !m_host.hasCompositingManager();
+    auto drawLayer = [&](const QImage& image) {
+        if (!solid) {
+            painter.drawImage(area, image, area);
+            return;
+        }
+        // Only what the shape shows.
+        const QRect shown = area & m_shapeRegion.boundingRect();
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), solidPixels(image, shown));
+    };
     if (!m_pointerOverlay.isNull()) {
-        painter.drawImage(area, m_pointerOverlay, area);
+        drawLayer(m_pointerOverlay);
         return;
     }
     if (!m_presenterMode && m_tool == TextTool && m_viewerText) {
@@ -923,10 +950,10 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     if (m_tool == FreeHandTool) {
-        painter.drawImage(area, m_drawing ? m_backup : m_image, area);
+        drawLayer(m_drawing ? m_backup : m_image);
         return;
     }
-    painter.drawImage(area, m_image, area);
+    drawLayer(m_image);
     if (m_drawing && m_shape)
         m_shape->draw(&painter, true);
 }

@@ -42,6 +42,7 @@ public:
             run();
     }
     void setWhiteboardShown(bool s) override { shown = s; }
+    bool hasCompositingManager() const override { return composited; }
     // Each value goes on the wire as the module message the program makes of it.
     void sendShape(int targetId, const WhiteboardShapeMessage& shape) override {
         m_wire.push_back({m_ownId, ModuleSubtype::WHITEBOARD_DATA, targetId, shape.encode()});
@@ -86,6 +87,7 @@ public:
     bool paced = false;
     std::function<void()> waiting;
     bool shown = false;
+    bool composited = false; // as the test servers (Xvfb without a compositing manager)
     std::vector<QWidget*> surfaces;
     int presenterId = 1;
     int percent = 100;

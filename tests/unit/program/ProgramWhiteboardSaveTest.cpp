@@ -32,6 +32,7 @@ class SavingHost : public IWhiteboardHost {
 public:
     explicit SavingHost(JuxWhiteboardHost& program) : m_program(program) {}
     void publishWhiteboardImage(const QImage&) override {}
+    bool hasCompositingManager() const override { return false; }
     void sendShape(int, const WhiteboardShapeMessage&) override {}
     void sendDrawingRight(int, bool) override {}
     void acknowledgePointer(int) override {}

@@ -4,7 +4,7 @@
 // the program's window (no window manager hands it back from a window it does not manage). With the program's pointer
 // cover the program's own windows stand above the pen's surface and take their clicks. Each step waits until the
 // server has what the surface asked of it (Qt's connection synchronised, the input shape as it must be) before the test
-// clicks or looks. The pointer cover follows the desktop as it grows.
+// clicks or looks. The pointer cover follows the desktop as it grows; committed text shows no dark edges.
 #include <gtest/gtest.h>
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's headers.
@@ -12,11 +12,13 @@
 #include "tests/support/FakeWhiteboardHost.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -24,6 +26,7 @@
 #include "app/whiteboard/TextToolBar.h"
 
 #include "platform/x11/X11PointerCover.h"
+#include "tests/support/GalleryFolder.h"
 #include "tests/support/QtX11Sync.h"
 #include "tests/support/X11TestDisplay.h"
 
@@ -31,6 +34,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace velmio;
@@ -387,6 +391,67 @@ TEST(WhiteboardX11, TheProgramsWindowsStandAboveThePenAndTakeTheirClicks) {
     clickButton(x.display, 660, 160, Button1);
     EXPECT_TRUE(waitUntil([&] { return pressArrived(x, other); })) << "the pen let go still takes the click";
     XDestroyWindow(x.display, other);
+}
+
+// Red text committed over a yellow bar, on a server without a compositing manager (the
+// surface's own pixels are what the screen shows where its shape lets them): no pixel along
+// the letters' edges shows darker than both the text's colour (as a stroke of the same pen
+// shows it) and the bar. A picture of the screen goes to gallery/whiteboard/.
+TEST(WhiteboardX11, CommittedTextShowsNoEdgeDarkerThanTextAndBackground) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    constexpr uint32_t yellow = 0xF4D03Cu;
+    Window bar = x.makeWindow(80, 80, 420, 200, [](int, int) { return yellow; });
+    XTestFakeMotionEvent(x.display, -1, 5, 5, 0);
+
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // the pen held
+    shownAtServer(surface);
+    // A stroke of the pen across the bar: how the screen shows the pen's colour.
+    mouse(&surface, QEvent::MouseButtonPress, QPoint(100, 250), Qt::LeftButton);
+    mouse(&surface, QEvent::MouseMove, QPoint(300, 250), Qt::LeftButton);
+    mouse(&surface, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
+
+    surface.setTool(LayeredWindow::TextTool);
+    mouse(&surface, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    mouse(&surface, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::NoButton);
+    ASSERT_NE(surface.textBox(), nullptr);
+    ASSERT_FALSE(surface.isTextIdle());
+    surface.textBox()->textEdit()->textCursor().insertText(QStringLiteral("Whiteboard gag"));
+    surface.setTool(LayeredWindow::FreeHandTool); // commits the box
+    ASSERT_TRUE(surface.isTextIdle());
+    shownAtServer(surface);
+
+    const QRect area(80, 80, 420, 200);
+    const std::vector<uint32_t> screen = grabArea(x, area);
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int py = 0; py < area.height(); ++py)
+        for (int px = 0; px < area.width(); ++px)
+            picture.setPixel(px, py, 0xFF000000u | screen[static_cast<size_t>(py * area.width() + px)]);
+    const QString gallery = QString::fromStdString(galleryFolder("whiteboard"));
+    picture.save(gallery + QStringLiteral("/presenter-committed-text-uncomposited.png"));
+    // The letters four times as large, their edges pixel by pixel.
+    picture.copy(QRect(QPoint(100, 100) - area.topLeft(), QSize(160, 40)))
+        .scaled(640, 160, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(gallery + QStringLiteral("/presenter-committed-text-uncomposited-x4.png"));
+
+    const QRgb pen = picture.pixel(200 - area.x(), 250 - area.y());
+    ASSERT_GT(qRed(pen), 150) << "the stroke does not show";
+    const int darkest = std::min(qGray(pen), qGray(yellow)) - 12;
+    int text = 0, darker = 0;
+    QPoint first;
+    for (int py = 100 - area.y(); py < 150 - area.y(); ++py)
+        for (int px = 100 - area.x(); px < 300 - area.x(); ++px) {
+            const QRgb shown = picture.pixel(px, py);
+            text += shown != (0xFF000000u | yellow);
+            if (qGray(shown) < darkest && darker++ == 0)
+                first = QPoint(px + area.x(), py + area.y());
+        }
+    EXPECT_GT(text, 100) << "the committed text does not show";
+    EXPECT_EQ(darker, 0) << darker << " pixels of the text show darker than the text and the bar, the first at "
+                         << first.x() << "," << first.y();
+    XDestroyWindow(x.display, bar);
 }
 
 // With the program's pointer cover, the pen's surface opened on a small desktop that grows
