@@ -22,6 +22,8 @@
 // top free), the presenter's main window with three panels open stays inside the work area
 // and off the tray icon through a presenter switch and back. The presenter's preview window,
 // opened from the tray menu, shows what the viewer's window shows and snaps to an edge.
+// On a presenter's desk whose screen (an Xvnc) grows after the whiteboard was opened, the
+// pen draws on the part added.
 // What happened is read from the programs' connection logs, the files, the windows and the
 // screen; pictures of the screens go into gallery/shipping/. openbox, a compositing manager,
 // trayer and xdotool come with scripts/deps; without them the test is skipped with a message.
@@ -402,7 +404,7 @@ protected:
                          << "; no desktop to work the shipping program on";
         ProgramE2eTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        presenterDesk = std::make_unique<UserDesktop>(1024, 768, true);
+        presenterDesk = std::make_unique<UserDesktop>(1024, 768, true, presenterServer);
         viewerDesk = std::make_unique<UserDesktop>(1024, 768, false);
         ASSERT_TRUE(presenterDesk->isUp() && viewerDesk->isUp()) << "Xvfb did not start";
         ASSERT_TRUE(presenterDesk->waitReady()) << "openbox, the compositing manager or trayer did not start";
@@ -622,6 +624,8 @@ protected:
 
     std::unique_ptr<UserDesktop> presenterDesk;
     std::unique_ptr<UserDesktop> viewerDesk;
+    // The presenter's X server (an Xvnc where its screen is to grow).
+    UserDesktop::Server presenterServer = UserDesktop::Server::Xvfb;
 };
 
 TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAndChats) {
@@ -1051,6 +1055,60 @@ TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
     ASSERT_TRUE(p.desk->drag({{second.left(), second.center().y()}, {second.right(), second.center().y()}}));
     EXPECT_TRUE(waitUntil([&] { return changedPixels(beforeTheSecond, p.desk->screen(), second) > 40; }))
         << "the pen was let go on the way";
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- The whiteboard's pen on a screen grown after the board was opened ---------------------
+//
+// The presenter opens the whiteboard on its 1024 x 768 screen (an Xvnc), then the screen
+// grows to 1600 x 1200 (a laptop docked): the board covers the screen as it is now, and a
+// drag with the pen in the part added draws there, as one in the old part does.
+
+class ShippingGrownScreenE2e : public ShippingDesktopE2e {
+protected:
+    void SetUp() override {
+        if (!XvncProcess::isInstalled())
+            GTEST_SKIP() << XvncProcess::kMissing;
+        presenterServer = UserDesktop::Server::Xvnc;
+        ShippingDesktopE2e::SetUp();
+    }
+};
+
+TEST_F(ShippingGrownScreenE2e, ThePenDrawsOnTheScreenGrownAfterTheWhiteboardOpened) {
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
+    const User p = presenterUser();
+    auto boardCovers = [&](QSize screen) {
+        for (const UserDesktop::Window& w : p.desk->windowsOf(presenter->pid()))
+            if (w.x == 0 && w.y == 0 && w.width == screen.width() && w.height == screen.height())
+                return true;
+        return false;
+    };
+    // A drag of the pen across stroke: it shows there.
+    auto drawsAt = [&](const QRect& stroke) {
+        const QImage before = p.desk->screen();
+        EXPECT_TRUE(p.desk->drag({{stroke.left(), stroke.top()},
+                                  {stroke.center().x(), stroke.center().y()},
+                                  {stroke.right(), stroke.bottom()}}));
+        return waitUntil([&] { return changedPixels(before, p.desk->screen(), stroke.adjusted(-8, -8, 8, 8)) > 100; });
+    };
+    const UserDesktop::Window window = openPanelAlone(p, whiteboardPlace::kButton);
+    ASSERT_TRUE(waitUntil([&] { return boardCovers(QSize(1024, 768)); })) << "no whiteboard over the screen";
+    const QRect old(window.x > 512 ? 100 : 600, 300, 200, 30);
+    ASSERT_FALSE(old.intersects(QRect(window.x, window.y, window.width, window.height)));
+    EXPECT_TRUE(drawsAt(old)) << "the pen draws nothing on the screen as it was";
+
+    ASSERT_TRUE(p.desk->resize(1600, 1200));
+    ASSERT_TRUE(waitUntil([&] { return boardCovers(QSize(1600, 1200)); }))
+        << "the whiteboard does not cover the grown screen; the presenter's windows:\n"
+        << p.desk->describeWindows(presenter->pid());
+    const QRect added(1300, 1000, 150, 40);
+    EXPECT_TRUE(drawsAt(added)) << "the pen draws nothing where the screen grew";
+    picture(p, "40-presenter-pen-on-the-grown-screen.png");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);

@@ -1,6 +1,7 @@
 #pragma once
 // UserDesktop: a user's desktop for the end-to-end tests that drive the shipping program from
-// outside, as a user does: a private X display (Xvfb) with a window manager (openbox) and a
+// outside, as a user does: a private X display (Xvfb, or on request Xvnc, whose screen can
+// grow and shrink) with a window manager (openbox) and a
 // compositing manager (xcompmgr, else picom), and on request a system tray (trayer) at the
 // top edge, a panel that keeps its strip free of windows (a strut: the work area starts
 // under it). The test finds the program's windows as the X server has them (the windows
@@ -20,6 +21,7 @@
 
 #include "tests/support/ProxyProcess.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/XvncProcess.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -63,13 +65,19 @@ public:
         return missing;
     }
 
-    UserDesktop(int width, int height, bool withTray) : m_server(width, height), m_withTray(withTray) {
-        if (!m_server.isUp())
+    enum class Server { Xvfb, Xvnc };
+
+    UserDesktop(int width, int height, bool withTray, Server server = Server::Xvfb) : m_withTray(withTray) {
+        if (server == Server::Xvnc)
+            m_server = std::make_unique<XvncProcess>(width, height);
+        else
+            m_server = std::make_unique<XvfbProcess>(width, height);
+        if (!m_server->isUp())
             return;
-        m_display = XOpenDisplay(m_server.name().c_str());
+        m_display = XOpenDisplay(m_server->name().c_str());
         if (!m_display)
             return;
-        const std::vector<std::string> env{"DISPLAY=" + m_server.name(), "HOME=/tmp"};
+        const std::vector<std::string> env{"DISPLAY=" + m_server->name(), "HOME=/tmp"};
         m_manager = std::make_unique<ProgramProcess>(findProgram("openbox"), std::vector<std::string>{}, env,
                                                      "/dev/null");
         const std::string xcompmgr = findProgram("xcompmgr");
@@ -96,7 +104,10 @@ public:
     UserDesktop& operator=(const UserDesktop&) = delete;
 
     bool isUp() const { return m_display != nullptr; }
-    const std::string& name() const { return m_server.name(); }
+    const std::string& name() const { return m_server->name(); }
+    // The screen set to width x height, as docking a laptop does (an Xvnc desktop; the size
+    // one it offers); false when it is not made.
+    bool resize(int width, int height) const { return resizeScreen(m_display, width, height); }
 
     // Waits until the window manager, the compositing manager and the tray (when asked for)
     // have taken the screen.
@@ -364,7 +375,7 @@ private:
         return name;
     }
 
-    XvfbProcess m_server;
+    std::unique_ptr<XServerProcess> m_server;
     bool m_withTray = false;
     Display* m_display = nullptr;
     std::unique_ptr<ProgramProcess> m_manager;
