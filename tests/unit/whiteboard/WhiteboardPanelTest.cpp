@@ -16,8 +16,11 @@
 #include "app/whiteboard/WhiteboardWidget.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "foundation/text/ForeignText.h"
+#include "resources/StyleSheet.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -144,6 +147,61 @@ TEST(WhiteboardPanel, OpenedFromTheTrayDuringTheGrantsBlinkItStaysOn) {
     EXPECT_TRUE(surface->isVisible());
     EXPECT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
     rig.panel->close();
+}
+
+// A viewer's first grant: its button calls for three seconds, never in its switched-on look
+// (a drag on the viewer window draws nothing until the button is pressed), and looks off
+// afterwards; pressed, it looks on and the pen draws on a shown surface. The program's
+// style sheet draws the looks; the three go into the gallery.
+TEST(WhiteboardPanel, AtTheFirstGrantTheButtonLooksAsTheWhiteboardIs) {
+    qApp->setStyleSheet(applicationStyleSheet());
+    ViewerDlg viewer; // outlives the surface laid into it
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    PanelRig rig(kPanelViewer, 2);
+    rig.host.viewerWindow = &viewer;
+    rig.panel->setViewerSource([&viewer] { return &viewer; });
+    QPushButton* button = rig.panel->button();
+    auto look = [button] {
+        QApplication::processEvents();
+        return button->grab().toImage();
+    };
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
+    const QImage off = look();
+    button->setChecked(true);
+    const QImage on = look();
+    button->setChecked(false);
+    ASSERT_NE(on, off);
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter)); // blinking again (the check ended it)
+
+    bool lit = false;
+    for (int i = 0; i < 200 && rig.blinking.isBlinking(button); ++i) {
+        rig.blinking.tick();
+        if (!BlinkingManager::isLit(button) || lit)
+            continue;
+        lit = true;
+        const QImage calling = look();
+        saveGalleryPicture(calling, QStringLiteral("whiteboard_button_granted.png"));
+        EXPECT_NE(calling, on) << "lit, the button looks switched on";
+        EXPECT_NE(calling, off);
+    }
+    EXPECT_TRUE(lit) << "the button never called";
+    EXPECT_FALSE(rig.blinking.isBlinking(button));
+    EXPECT_EQ(look(), off);
+    EXPECT_FALSE(rig.panel->whiteboard() && rig.panel->whiteboard()->surface()->isVisible());
+    saveGalleryPicture(off, QStringLiteral("whiteboard_button_off.png"));
+
+    button->click(); // the checkable button: checked, then its panel opened
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(look(), on);
+    saveGalleryPicture(on, QStringLiteral("whiteboard_button_on.png"));
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    LayeredWindow* surface = rig.panel->whiteboard()->surface();
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
+    rig.panel->close();
+    qApp->setStyleSheet(QString());
 }
 
 TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {
