@@ -121,7 +121,77 @@ TEST(FrameCompressor, AStopEndsEveryWaitAndNothingOpensAfterIt) {
     abandoned.add(big.data(), 4 << 20);
 }
 
+// Where the cuts fall: whole stripes while a message's length is not known or short; a long
+// message's stripes shrink towards its expected end, each about the workers' share of what
+// is left, and never below the tail's length (past the expected end too).
+TEST(FrameCompressor, StripesShrinkTowardsTheExpectedEnd) {
+    constexpr int S = FrameCompressor::StripeBytes;
+    constexpr int T = FrameCompressor::TailStripeBytes;
+    constexpr int K = 1024;
+    struct Case {
+        int64_t at;
+        int64_t expected;
+        int workers;
+        int length;
+    };
+    const Case cases[] = {
+        {0, 0, 4, S},                               // not known
+        {0, FrameCompressor::ShapedFrom - 1, 4, S}, // short
+        {S, FrameCompressor::ShapedFrom - 1, 4, S}, // short, past its end
+        {0, 8 * S, 4, S},                           // a share longer than a stripe
+        {0, 2 * S, 4, 128 * K},                     // the share of 512 KiB over four
+        {0, 2 * S, 1, S},                           // one thread: whole stripes
+        {100 * K, 813 * K, 4, 178 * K + 256},       // a quarter of what is left
+        {600 * K, 813 * K, 4, T},                   // near the end
+        {813 * K - 10, 813 * K, 4, T},              // at the end
+        {2000 * K, 813 * K, 4, T},                  // past it
+        {0, 2 * S, 0, S},                           // no workers counts as one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameCompressor::stripeLength(c.at, c.expected, c.workers), c.length)
+            << c.at << " of " << c.expected << " over " << c.workers;
+}
+
+// A long message as long as the one before it ends in short stripes, and it is made in the
+// storage the messages before it left: after the first two no stripe is made and the stream
+// is written where the last one was.
+TEST(FrameCompressor, ALongMessageEndsInShortStripesInKeptStorage) {
+    FrameCompressor compressor(4);
+    compressor.start();
+    const std::string data = pattern(900 * 1024, 7);
+    Array<char> stream;
+    auto compress = [&] {
+        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+        for (size_t at = 0; at < data.size(); at += 4096)
+            compressor.add(data.data() + at, static_cast<int>(std::min<size_t>(4096, data.size() - at)));
+        ASSERT_EQ(compressor.finish(&stream), XPacket::FlagZlib);
+        EXPECT_EQ(inflated(stream), data);
+    };
+    compress();
+    // Its length was not known: whole stripes.
+    std::vector<int> first = compressor.lastStripeLengths();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], FrameCompressor::StripeBytes);
+    EXPECT_EQ(first[2], FrameCompressor::StripeBytes);
+    compress();
+    std::vector<int> shaped = compressor.lastStripeLengths();
+    ASSERT_GT(shaped.size(), first.size());
+    EXPECT_LE(shaped.back(), FrameCompressor::TailStripeBytes);
+    EXPECT_LE(shaped[shaped.size() - 2], FrameCompressor::TailStripeBytes);
+    for (size_t i = 1; i < shaped.size(); ++i)
+        EXPECT_LE(shaped[i], shaped[i - 1]);
+    const int made = compressor.stripesMade();
+    const char* at = stream.data;
+    for (int round = 0; round < 3; ++round) {
+        compress();
+        EXPECT_EQ(compressor.stripesMade(), made);
+        EXPECT_EQ(stream.data, at);
+    }
+}
+
 namespace {
+
+// The one part of a full screennamespace {
 
 // The one part of a full screen as the screen channel sends it: code 235, request id, stream.
 std::string fullScreenMessage(const VideoFrame& frame) {
@@ -159,23 +229,29 @@ TEST(FrameCompressor, FullScreensAreAsShortAsOnePass) {
              reduceColorDepth5(f.pixels.data, f.width, f.height);
          }},
     };
-    FrameCompressor compressor(4);
-    compressor.start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VideoFrame frame;
         c.draw(frame);
         const std::string message = fullScreenMessage(frame);
         ASSERT_GT(message.size(), static_cast<size_t>(FrameCompressor::StripeBytes));
-        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
-        for (size_t at = 0; at < message.size(); at += 4096)
-            compressor.add(message.data() + at, static_cast<int>(std::min<size_t>(4096, message.size() - at)));
-        Array<char> striped;
-        ASSERT_EQ(compressor.finish(&striped), XPacket::FlagZlib);
-        EXPECT_EQ(inflated(striped), message);
-        Array<char> onePass;
-        ASSERT_TRUE(zlibCompressBuffer(message.data(), static_cast<int>(message.size()), &onePass, kZlibDefaultLevel));
-        EXPECT_LE(striped.count, onePass.count + onePass.count / 100)
-            << "one pass " << onePass.count << " bytes of " << message.size();
+        // Once with its length not known, once as long as the message before: a long one's
+        // tail in short stripes.
+        FrameCompressor compressor(4);
+        compressor.start();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+            for (size_t at = 0; at < message.size(); at += 4096)
+                compressor.add(message.data() + at, static_cast<int>(std::min<size_t>(4096, message.size() - at)));
+            Array<char> striped;
+            ASSERT_EQ(compressor.finish(&striped), XPacket::FlagZlib);
+            EXPECT_EQ(inflated(striped), message);
+            Array<char> onePass;
+            ASSERT_TRUE(
+                zlibCompressBuffer(message.data(), static_cast<int>(message.size()), &onePass, kZlibDefaultLevel));
+            EXPECT_LE(striped.count, onePass.count + onePass.count / 100)
+                << "one pass " << onePass.count << " bytes of " << message.size();
+        }
     }
 }
