@@ -6,6 +6,7 @@
 #include "foundation/base/Clock.h"
 #include "foundation/base/Exception.h"
 #include "foundation/text/TextHelpers.h"
+#include "session/wire/MessageStore.h"
 #include "session/wire/PacketCompression.h"
 #include "session/wire/SessionCodes.h"
 #include "session/wire/SessionMessage.h"
@@ -319,7 +320,7 @@ void ProviderScreenChannel::sendData(int code, const char* data, int length) {
     IPresenterSession* session = m_engine.session();
     if (!session)
         return;
-    auto message = std::make_unique<SessionMessage>(static_cast<uint8_t>(code));
+    std::unique_ptr<SessionMessage> message = m_store->take(static_cast<uint8_t>(code), 2 + length);
     message->appendByte(m_requestId);
     message->appendBytes(data, length);
     session->sendScreenMessage(std::move(message));
@@ -372,7 +373,7 @@ void ProviderScreenChannel::onEncodeEnd(const char* data, int length) {
         return;
     }
     m_compressing = false;
-    auto message = std::make_unique<SessionMessage>(static_cast<uint8_t>(code));
+    std::unique_ptr<SessionMessage> message = m_store->take(static_cast<uint8_t>(code), 2 + length);
     message->appendByte(m_requestId);
     message->appendBytes(data, length);
     m_compressor.add(data + m_compressedBytes, length - m_compressedBytes);

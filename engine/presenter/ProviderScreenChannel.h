@@ -43,6 +43,11 @@
 // its workers, and the message leaves with its zlib stream made (the session driver then
 // only encrypts and frames it). Without the workers the driver compresses as before.
 //
+// What a frame needs is kept from one frame to the next: the copy of the capture, the
+// encoder's boxes and stream, the compressor's stripes, and the messages' storage (a
+// MessageStore: a frame's message gives its storage back once the session driver made its
+// packet), so that no frame writes into fresh pages.
+//
 // The frame is encoded by the channel's thread together with BandWorkers: the box map in
 // bands of rows, the JPEG boxes in bands of boxes coded while the other passes are written
 // and compressed (the stream is what one thread writes). Without the workers the channel's
@@ -59,9 +64,11 @@
 #include "foundation/base/Array.h"
 #include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
+#include "session/wire/MessageStore.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace velmio {
 
@@ -81,6 +88,9 @@ public:
     static constexpr int EncodeBands = 16;
     // Threads that compress a frame while it is encoded.
     static constexpr int CompressWorkers = 4;
+    // Storages of sent messages kept for the next ones: the frame in flight and the one made
+    // meanwhile.
+    static constexpr int MessagesKept = 2;
 
     explicit ProviderScreenChannel(ProviderCommunicator& engine);
     ~ProviderScreenChannel() override;
@@ -96,6 +106,10 @@ public:
     void setCompressWhileEncoding(bool on) { m_compressWhileEncoding.store(on); }
     // Frames that left compressed ahead (for tests and statistics).
     int framesCompressedAhead() const { return m_compressedAhead.load(); }
+    // What the frames are made in (for tests and statistics: storage made after the first
+    // frames of a size is storage not kept).
+    const MessageStore& messageStore() const { return *m_store; }
+    const FrameCompressor& compressor() const { return m_compressor; }
     // Any thread: stream frames in parts while encoding.
     void setInstantScreen(bool on) { m_encoder.instantScreen.store(on); }
     bool instantScreen() const { return m_encoder.instantScreen.load(); }
@@ -145,6 +159,7 @@ private:
     std::atomic<bool> m_compressWhileEncoding{true};
     std::atomic<int> m_compressedAhead{0};
     FrameCompressor m_compressor{CompressWorkers};
+    std::shared_ptr<MessageStore> m_store = MessageStore::create(MessagesKept);
 
     // The channel thread's own.
     ScreenRequestQueue m_waiting;

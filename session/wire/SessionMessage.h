@@ -4,14 +4,18 @@
 // message always travels as one packet.
 //
 // Owned by whichever queue or thread holds it (the channels hand them over as unique_ptr).
-// Not thread-safe in itself.
+// Not thread-safe in itself. A message taken from a MessageStore gives its storage back to
+// the store when it is freed, on whichever thread frees it.
 
 #include "foundation/base/Array.h"
 #include "foundation/text/String.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace velmio {
+
+class MessageStore;
 
 class SessionMessage {
 public:
@@ -25,11 +29,32 @@ public:
     int compressionFlag = 0;
     Array<char> compressed;
 
+    // A received message whose rest is still compressed (SessionChannel::setInflateLater):
+    // data holds only its first bytes (the code, and the request id of a screen message),
+    // compressed the whole zlib stream of the message, which may inflate to restLimit bytes
+    // at most. inflateRest makes the message whole.
+    bool restPending = false;
+    int restLimit = 0;
+
     SessionMessage() = default;
     // A message of one byte: the code.
     explicit SessionMessage(uint8_t code) { data.add(static_cast<char>(code)); }
     // A copy of length bytes (none when data is null or length <= 0).
     SessionMessage(const char* bytes, int length) { data.append(bytes, length); }
+    SessionMessage(const SessionMessage&) = default;
+    SessionMessage& operator=(const SessionMessage&) = default;
+    SessionMessage(SessionMessage&&) = default;
+    SessionMessage& operator=(SessionMessage&&) = default;
+    ~SessionMessage();
+
+    // A received message whose rest is pending: the whole message inflated into out (data and
+    // compressed stay as they are). False, with out empty, when the stream does not inflate
+    // to a message that begins with data's bytes, within restLimit. A message whose rest is
+    // not pending is copied. Allocation failure throws MemoryException.
+    bool inflateRestInto(Array<char>* out) const;
+    // The same into data, which then holds the whole message (compressed is emptied). False
+    // (data empty) when it does not inflate.
+    bool inflateRest();
 
     int length() const { return data.count; }
     bool isEmpty() const { return data.count == 0; }
@@ -45,6 +70,10 @@ public:
     void appendString(const char* text) { appendString(String(text)); }
     void appendByte(uint8_t value) { data.add(static_cast<char>(value)); }
     void appendBytes(const char* bytes, int length) { data.append(bytes, length); }
+
+private:
+    friend class MessageStore;
+    std::shared_ptr<MessageStore> m_store; // where the storage goes when the message is freed
 };
 
 } // namespace velmio

@@ -491,6 +491,38 @@ TEST_F(ScreenChannel, AFrameOfOnePartLeavesCompressedWhileItWasEncoded) {
     EXPECT_EQ(viewer.frames, 5);
 }
 
+// Frames of a screen that changes all over, one after another: after the first few, each is
+// made in the storage the frames before it left (the messages' bytes and streams, the
+// compressor's stripes), so no frame writes into fresh pages.
+TEST_F(ScreenChannel, FramesAreMadeInTheStorageOfTheFramesBefore) {
+    ProviderScreenChannel& channel = engine->screenChannel();
+    // Some 650 KB of palette boxes each, every box changed from one to the other.
+    VideoFrame pictures[2] = {sixteenColours(1280, 720), sixteenColours(1280, 720)};
+    for (uint32_t& pixel : pictures[1].pixels)
+        pixel ^= 0x102030u;
+    producer.setPicture(pictures[0]);
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    int fresh = 0;
+    int stripes = 0;
+    for (int id = 2; id < 12; ++id) {
+        SCOPED_TRACE(id);
+        producer.setPicture(pictures[id % 2]);
+        viewer.apply(request(kUpdate, id));
+        ASSERT_TRUE(sameRgb(viewer.screen.picture, pictures[id % 2]));
+        if (id == 4) {
+            fresh = channel.messageStore().freshCount();
+            stripes = channel.compressor().stripesMade();
+        } else if (id > 4) {
+            EXPECT_EQ(channel.messageStore().freshCount(), fresh);
+            EXPECT_EQ(channel.compressor().stripesMade(), stripes);
+        }
+    }
+    EXPECT_GE(channel.framesCompressedAhead(), 10);
+    EXPECT_GT(stripes, 0);
+    EXPECT_GE(channel.messageStore().keptCount(), 1); // the last frame's, given back once sent
+}
+
 // The engine goes away while a large frame is being encoded and compressed: the channel
 // finishes or drops it and both threads end.
 TEST_F(ScreenChannel, DestroyingTheEngineMidFrameEndsBothThreads) {
