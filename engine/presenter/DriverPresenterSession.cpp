@@ -20,7 +20,8 @@ int DriverPresenterSession::takeScreenMessage(Array<char>* out) {
     std::unique_ptr<SessionMessage> message = m_driver.screen().takeReceived(0);
     if (!message || !out)
         return 0;
-    *out = message->data;
+    if (!message->inflateRestInto(out)) // a rest left compressed that does not inflate: dropped
+        return 0;
     return out->count;
 }
 

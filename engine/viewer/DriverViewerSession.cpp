@@ -23,6 +23,12 @@ int DriverViewerSession::receiveControlMessage(Array<char>* out) { return m_driv
 
 int DriverViewerSession::receiveScreenMessage(Array<char>* out) { return m_driver.receiveScreenMessage(out); }
 
+int DriverViewerSession::receiveScreenHead(Array<char>* out, bool* whole) {
+    return m_driver.receiveScreenHead(out, whole);
+}
+
+bool DriverViewerSession::finishScreenMessage(Array<char>* out) { return m_driver.finishScreenMessage(out); }
+
 void DriverViewerSession::sendControlMessage(std::unique_ptr<SessionMessage> message) {
     if (!message || message->isEmpty())
         return;

@@ -29,6 +29,8 @@ public:
     QString screenName() const override;
     int receiveControlMessage(Array<char>* out) override;
     int receiveScreenMessage(Array<char>* out) override;
+    int receiveScreenHead(Array<char>* out, bool* whole) override;
+    bool finishScreenMessage(Array<char>* out) override;
     int screenMessagesWaiting() override { return m_driver.screenMessagesWaiting(); }
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override;
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override;

@@ -41,6 +41,17 @@ public:
     // length, or 0 when none arrived within about 100 ms. Never throws for an empty queue.
     virtual int receiveControlMessage(Array<char>* out) = 0;
     virtual int receiveScreenMessage(Array<char>* out) = 0;
+    // receiveScreenMessage in two steps, for acting on a message's first bytes before its
+    // rest is inflated: out gets the message and *whole is true, or, for a frame's box stream
+    // whose rest is still compressed, its first bytes (code and request id) and *whole is
+    // false; finishScreenMessage then makes out the whole message (false, out empty, when it
+    // does not inflate: the message is lost). Screen thread only. By default the message
+    // comes whole.
+    virtual int receiveScreenHead(Array<char>* out, bool* whole) {
+        *whole = true;
+        return receiveScreenMessage(out);
+    }
+    virtual bool finishScreenMessage(Array<char>* out) { return out && out->count > 0; }
     // The screen messages that arrived and wait to be received.
     virtual int screenMessagesWaiting() = 0;
 

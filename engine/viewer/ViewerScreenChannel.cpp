@@ -117,13 +117,28 @@ void ViewerScreenChannel::doRelay() {
             deadline = currentTimeMillis() + m_watchdogMs.load();
         }
         IViewerSession* session = m_engine.session();
-        if (!session || session->receiveScreenMessage(&m_buffer) <= 0 || m_buffer.count <= 0)
+        bool whole = true;
+        if (!session || session->receiveScreenHead(&m_buffer, &whole) <= 0 || m_buffer.count <= 0)
             continue;
         deadline = currentTimeMillis() + m_watchdogMs.load();
         m_takenBeforeRequest = m_queuedBeforeRequest > 0;
         if (m_takenBeforeRequest)
             --m_queuedBeforeRequest;
+        if (!whole) {
+            // The frame's end is here: the next frame is asked for before this one's rest is
+            // inflated, so the presenter makes it while this one is inflated and drawn.
+            askAhead(m_buffer);
+            if (!session->finishScreenMessage(&m_buffer) || m_buffer.count <= 0) {
+                m_askedAhead = false;
+                m_sendFullNext.store(true); // what the lost part drew comes with a full screen
+                m_takenBeforeRequest = false;
+                if (mayLogAnswer())
+                    log("A screen message that does not inflate: dropped");
+                continue;
+            }
+        }
         handle(m_buffer, deadline);
+        m_askedAhead = false;
         m_takenBeforeRequest = false;
         // A large message's storage is not kept for the rest of the session.
         if (m_buffer.capacity > KeptBufferBytes)
@@ -192,14 +207,8 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
             decode(message, deadline);
         break;
     case ScreenCode::FRAME_WHOLE: {
-        if (!m_headerSeen) {
-            if (m_headerRefused) // the chain goes on, to a full screen
-                sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
-            break;
-        }
-        const bool draws = drawsAnswer(rid); // asked before the request changes the latest id
-        sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
-        if (!draws)
+        const bool draws = askNext(code, rid);
+        if (!m_headerSeen || !draws)
             break;
         view->beginFrame();
         m_decoder.beginFrame();
@@ -210,12 +219,9 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         break;
     }
     case ScreenCode::FRAME_LAST_PART:
-        if (!m_headerSeen) {
-            if (m_headerRefused)
-                sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        askNext(code, rid);
+        if (!m_headerSeen)
             break;
-        }
-        sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
         if (m_passingOver) {
             m_passingOver = false;
             break;
@@ -231,6 +237,33 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
     default:
         break;
     }
+}
+
+bool ViewerScreenChannel::askNext(int code, int rid) {
+    if (m_askedAhead) {
+        m_askedAhead = false;
+        return m_aheadDraws;
+    }
+    if (!m_headerSeen) {
+        if (m_headerRefused) // the chain goes on, to a full screen
+            sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        return false;
+    }
+    // Whether the frame is drawn is asked before the request changes the latest id.
+    const bool draws = code == ScreenCode::FRAME_WHOLE ? drawsAnswer(rid) : true;
+    sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+    return draws;
+}
+
+void ViewerScreenChannel::askAhead(const Array<char>& head) {
+    m_askedAhead = false;
+    if (head.count < 2)
+        return;
+    const int code = static_cast<uint8_t>(head.data[0]);
+    if (code != ScreenCode::FRAME_WHOLE && code != ScreenCode::FRAME_LAST_PART)
+        return;
+    m_aheadDraws = askNext(code, static_cast<uint8_t>(head.data[1]));
+    m_askedAhead = true;
 }
 
 void ViewerScreenChannel::reportFrame() {

@@ -12,7 +12,9 @@
 //
 // One request is outstanding at a time: the next update request goes out as soon as the
 // last part of a frame arrives, before that part is decoded, and only when the answer
-// carries the id of the latest request, so the chain stays single. Ids run 1 to 255 and
+// carries the id of the latest request, so the chain stays single. A large part comes with
+// its rest still compressed (IViewerSession::receiveScreenHead): its code and id are read
+// first and the request goes out before the rest is inflated. Ids run 1 to 255 and
 // wrap to 1. When nothing arrives for the watchdog time (10 s) a new full-screen request
 // starts a new chain.
 //
@@ -142,6 +144,12 @@ private:
     bool answersLatest(int rid) const;
     // At the start of an answer (234 or 235) with this id: whether it is drawn (see above).
     bool drawsAnswer(int rid);
+    // The request that a frame's end (235 or 237) makes, once per message: here, or ahead of
+    // the message's rest (askAhead). Whether a 235 is drawn.
+    bool askNext(int code, int rid);
+    // The first bytes of a message whose rest is still compressed: a frame's end asks for the
+    // next frame at once.
+    void askAhead(const Array<char>& head);
 
     ViewerCommunicator& m_engine;
     GridDecoder m_decoder;
@@ -164,8 +172,10 @@ private:
     bool m_takenBeforeRequest = false; // the message being handled is one of them
     int m_pictureWidth = 0;            // the size of the last header taken
     int m_pictureHeight = 0;
-    int64_t m_retryAt = 0; // when the request after a notice goes out; 0: none due
-    int m_retryId = 0;     // the notice's id
+    bool m_askedAhead = false; // the message being handled made its request ahead
+    bool m_aheadDraws = false; // and that answer is drawn
+    int64_t m_retryAt = 0;     // when the request after a notice goes out; 0: none due
+    int m_retryId = 0;         // the notice's id
     std::function<int64_t()> m_logClock;
     LogThrottle m_logThrottle{[this] { return m_logClock ? m_logClock() : currentTimeMillis(); }};
 };

@@ -48,6 +48,7 @@ SessionCommunicator::SessionCommunicator()
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
     m_screen.setReceiveLimit(ScreenReceiveBytes);
+    m_screen.setInflateLater(ScreenInflateLaterFrom);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },
                                                 [this] { return cancelRequested(); }, &m_aborter);
 }
@@ -359,11 +360,41 @@ int SessionCommunicator::receiveControlMessage(Array<char>* out) {
 }
 
 int SessionCommunicator::receiveScreenMessage(Array<char>* out) {
+    bool whole = true;
+    if (receiveScreenHead(out, &whole) <= 0)
+        return 0;
+    if (!whole && !finishScreenMessage(out))
+        return 0;
+    return out->count;
+}
+
+int SessionCommunicator::receiveScreenHead(Array<char>* out, bool* whole) {
+    *whole = true;
+    m_screenRest.reset();
     auto message = m_screen.takeReceived();
     if (!message || !out)
         return 0;
-    *out = std::move(message->data); // a frame's part is not copied
+    if (!message->restPending) {
+        *out = std::move(message->data); // a frame's part is not copied
+        return out->count;
+    }
+    // The first bytes only; out keeps its storage for the rest.
+    out->setCount(0);
+    out->append(message->data);
+    *whole = false;
+    m_screenRest = std::move(message);
     return out->count;
+}
+
+bool SessionCommunicator::finishScreenMessage(Array<char>* out) {
+    std::unique_ptr<SessionMessage> message = std::move(m_screenRest);
+    if (!message || !out)
+        return false;
+    if (message->inflateRestInto(out))
+        return true;
+    log("receiveScreenMessage(): a screen message of %d compressed bytes does not inflate: dropped",
+        message->compressed.count);
+    return false;
 }
 
 // --- The driver thread ---

@@ -83,6 +83,9 @@ public:
     // Screen messages the engine has not taken yet, in bytes held: a few frames. Beyond it the
     // screen connection is left unread until the engine catches up.
     static constexpr long long ScreenReceiveBytes = 4LL * 1024 * 1024;
+    // Screen packets whose zlib body is this long or longer reach the screen thread with their
+    // rest still compressed (receiveScreenHead).
+    static constexpr int ScreenInflateLaterFrom = 16 * 1024;
     static constexpr int CreateAttempts = 4;
     static constexpr int ReconnectFailedCode = 151;
 
@@ -202,7 +205,17 @@ public:
     // out held for a later message (storage goes round instead of being allocated per
     // message).
     int receiveControlMessage(Array<char>* out);
+    // A screen message whose rest was left compressed comes whole: it is inflated here (one
+    // that does not inflate is logged and dropped, and 0 returned).
     int receiveScreenMessage(Array<char>* out);
+    // The next screen message in two steps, for a taker that acts on a message's first bytes
+    // before the rest is inflated (the viewer asks for the next frame when the last part of
+    // one arrived): out gets the message and *whole is true, or, for a frame's box stream
+    // whose rest is still compressed, out gets its first bytes (code and request id) and
+    // *whole is false; finishScreenMessage then makes out the whole message (false, out
+    // empty, when it does not inflate: the message is lost). Screen thread only.
+    int receiveScreenHead(Array<char>* out, bool* whole);
+    bool finishScreenMessage(Array<char>* out);
     // The screen messages received and not yet taken. Any thread.
     int screenMessagesWaiting() { return m_screen.receivedCount(); }
     // The channels themselves, for engines that queue their own messages (SessionChannel::send
@@ -319,6 +332,7 @@ private:
     std::unique_ptr<SessionWebService> m_web;
     std::unique_ptr<SessionServerInfo> m_info;
     std::unique_ptr<SessionDispatcher> m_dispatcher;
+    std::unique_ptr<SessionMessage> m_screenRest; // screen thread: receiveScreenHead's message
     ServerConnector m_connector;
     int64_t m_idleDeadline = 0; // currentTimeMillis(); 0: not armed
     int64_t m_pingTime = 0;

@@ -1,5 +1,7 @@
 #include "session/driver/SessionDispatcher.h"
 
+#include "session/wire/XPacket.h"
+
 #include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
 #include "session/wire/ControlMessage.h"
@@ -135,6 +137,11 @@ void SessionDispatcher::onControlData(SessionMessage& message) {
 }
 
 void SessionDispatcher::onScreenData(SessionMessage& message) {
+    // Only a frame's box stream is left for its taker to inflate, and not while it is recorded
+    // (the recording holds whole messages).
+    if (message.restPending && (!ScreenCode::isFrame(message.code()) || m_driver.recorder().isRecording()))
+        if (!message.inflateRest())
+            throw XPacket::FormatException();
     const char* data = message.data.data;
     const int length = message.length();
     m_driver.recorder().recordScreenData(data, length, 0);

@@ -93,7 +93,12 @@ std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
     if (!m_pendingRead)
         m_pendingRead = std::make_unique<SessionMessage>();
     try {
-        m_codec.read(&m_pendingRead->data);
+        SessionMessage& message = *m_pendingRead;
+        if (m_lateFrom > 0)
+            message.restPending = m_codec.readLate(&message.data, &message.compressed, m_lateFrom, LateHeadBytes);
+        else
+            m_codec.read(&message.data);
+        message.restLimit = message.restPending ? m_codec.zipAes().maxOutput() : 0;
     } catch (const TimeoutException&) {
         return nullptr; // the partial packet stays in the codec
     }
@@ -111,6 +116,8 @@ void SessionChannel::reuse(std::unique_ptr<SessionMessage> message) {
     message->compressed.setCapacity(0);
     message->compressedMode = -1;
     message->compressionFlag = 0;
+    message->restPending = false;
+    message->restLimit = 0;
     MonitorLocker lock(m_receiveMonitor);
     if (!m_spare || m_spare->data.capacity < message->data.capacity)
         m_spare = std::move(message);

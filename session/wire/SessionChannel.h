@@ -63,6 +63,15 @@ public:
     // ignored. Always appends: the driver asks isReceiveFull() before it reads.
     void queueReceived(std::unique_ptr<SessionMessage> message);
 
+    // Driver thread, set before relaying. Packets whose zlib body is at least fromBytes long
+    // are read only as far as their message's first LateHeadBytes (the code and a screen
+    // message's request id): the message comes with its rest pending
+    // (SessionMessage::restPending, bounded by the filter's maxOutput), for its taker to
+    // inflate, so that the taker sees what arrived before the driver spends the inflation's
+    // time on it. 0 (the default): every message comes whole.
+    void setInflateLater(int fromBytes) { m_lateFrom = fromBytes > 0 ? fromBytes : 0; }
+    static constexpr int LateHeadBytes = 2;
+
     // Bytes the receive queue may hold before the channel counts as full; 0 (the default):
     // no bound. Set before relaying.
     void setReceiveLimit(long long bytes) { m_receiveLimit.store(bytes > 0 ? bytes : 0); }
@@ -139,6 +148,7 @@ private:
     std::atomic<PollWakeup*> m_wakeup{nullptr};
     Array<char> m_outPacket;
     int m_outOffset = 0;
+    int m_lateFrom = 0; // driver thread
 };
 
 } // namespace velmio

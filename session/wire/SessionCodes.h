@@ -61,6 +61,8 @@ struct ScreenCode {
         SCREEN_UNAVAILABLE = 238, // presenter to viewer
         LOCAL_CHANNEL_RECONNECTED = 0xDF,
     };
+    // A message of a frame's box stream (234 to 237).
+    static constexpr bool isFrame(int code) { return code >= FRAME_FIRST_PART && code <= FRAME_LAST_PART; }
 };
 
 // Subtypes of routed messages (control code 40). Below FirstSessionSubtype: module messages.

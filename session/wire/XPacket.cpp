@@ -153,7 +153,9 @@ void XPacket::readHeader() {
     m_headerComplete = true;
 }
 
-void XPacket::read(Array<char>* out) {
+void XPacket::read(Array<char>* out) { readLate(out, nullptr, 0, 0); }
+
+bool XPacket::readLate(Array<char>* out, Array<char>* rest, int fromBytes, int headBytes) {
     m_deadline = currentTimeMillis() + (m_timeoutMs > 0 ? m_timeoutMs : 0);
     if (m_socket < 0)
         throw SocketException(EBADF);
@@ -171,7 +173,17 @@ void XPacket::read(Array<char>* out) {
         XPacket* packet;
         ~Consume() { packet->discardPartial(); }
     } consume{this};
-    unfilter(m_rx, m_received.data + HeaderLength, out);
+    const char* body = m_received.data + HeaderLength;
+    if (rest && fromBytes > 0 && headBytes > 0 && m_filter && m_rx.flags != 0 && m_rx.plainPrefix == 0 &&
+        bodyLength >= fromBytes && m_filter->decodesLater(m_rx.flags)) {
+        if (!m_filter->decodeHead(body, bodyLength, m_rx.flags, headBytes, out, rest)) {
+            out->setCount(0);
+            throw FormatException();
+        }
+        return true;
+    }
+    unfilter(m_rx, body, out);
+    return false;
 }
 
 void XPacket::discardPartial() {

@@ -43,6 +43,13 @@ public:
         // Replaces out's contents with the unfiltered data; false when the flags are not
         // valid for this filter or the data does not decode (out is then empty).
         virtual bool decode(const char* data, int length, Array<char>* out, uint8_t flags) = 0;
+        // Whether a body with these flags can be decoded in two steps (decodeHead now, the
+        // rest by the message's taker); false (the default): decode() only.
+        virtual bool decodesLater(uint8_t) const { return false; }
+        // The first step: out gets the message's first headBytes (all of it when shorter),
+        // rest what makes the whole message later (for XPacketFilterZipAes the decrypted zlib
+        // stream). False when the data does not decode that far.
+        virtual bool decodeHead(const char*, int, uint8_t, int, Array<char>*, Array<char>*) { return false; }
         virtual ~IFilter() = default;
     };
 
@@ -99,6 +106,12 @@ public:
     //  - SocketException without a socket, NoConnectionException when the peer closed, and
     //    the other receive errors of receiveWithTimeout.
     void read(Array<char>* out);
+    // read() that leaves a long compressed body for later: a packet without plain prefix
+    // whose filtered body is at least fromBytes long and decodes later (IFilter::decodesLater)
+    // is decoded only as far as its message's first headBytes, which go to out, and rest gets
+    // what makes the whole message (IFilter::decodeHead); true then. Any other packet is read
+    // as read() reads it (rest untouched), false. Throws as read().
+    bool readLate(Array<char>* out, Array<char>* rest, int fromBytes, int headBytes);
 
     // When bytes of the packet in progress last arrived (currentTimeMillis); 0 while no
     // packet is in progress. What an owner polling with a 0 ms time-out holds a silent half

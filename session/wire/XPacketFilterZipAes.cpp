@@ -95,6 +95,22 @@ bool XPacketFilterZipAes::decrypt(const char* data, int length, uint8_t flags, A
     return true;
 }
 
+bool XPacketFilterZipAes::decodesLater(uint8_t flags) const {
+    return (flags & XPacket::FlagZlib) != 0 && (flags & XPacket::FlagLzo) == 0;
+}
+
+bool XPacketFilterZipAes::decodeHead(const char* data, int length, uint8_t flags, int headBytes, Array<char>* out,
+                                     Array<char>* rest) {
+    out->setCount(0);
+    if (!decodesLater(flags) || !decrypt(data, length, flags, rest))
+        return false;
+    if (!zlibInflateHead(rest->data, rest->count, out, headBytes)) {
+        rest->setCount(0);
+        return false;
+    }
+    return true;
+}
+
 bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
     out->setCount(0);
     if (length < 0 || (!data && length > 0))

@@ -34,6 +34,11 @@ public:
 
     int encode(const char* data, int length, Array<char>* out) override;
     bool decode(const char* data, int length, Array<char>* out, uint8_t flags) override;
+    // zlib bodies decode in two steps: the AES step and the message's first bytes now, rest
+    // the decrypted zlib stream, which the taker inflates (bounded by maxOutput).
+    bool decodesLater(uint8_t flags) const override;
+    bool decodeHead(const char* data, int length, uint8_t flags, int headBytes, Array<char>* out,
+                    Array<char>* rest) override;
 
     // encode() in two steps, for a sender that passes one message to many receivers: the
     // compression, which depends only on the mode, once; the encryption per receiver.

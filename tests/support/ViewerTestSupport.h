@@ -63,6 +63,46 @@ public:
     int receiveScreenMessage(Array<char>* out) override { return takeScreen(out); }
     int screenMessagesWaiting() override { return static_cast<int>(pendingScreen()); }
 
+    // In two steps, as the driver gives a frame's large part: with twoSteps, a frame's end
+    // (235, 237) of more than its code and id comes as those two bytes first and its rest at
+    // finishScreenMessage, which notes the last message sent by then; spoilRests makes that
+    // many rests fail to inflate.
+    struct Finished {
+        Bytes head;
+        Bytes lastSent; // the last screen message sent before the rest was asked for
+    };
+    std::atomic<bool> twoSteps{false};
+    std::atomic<int> spoilRests{0};
+    int receiveScreenHead(Array<char>* out, bool* whole) override {
+        *whole = true;
+        const int length = takeScreen(out);
+        const int code = length > 0 ? static_cast<uint8_t>(out->data[0]) : 0;
+        if (!twoSteps.load() || length <= 2 || (code != ScreenCode::FRAME_WHOLE && code != ScreenCode::FRAME_LAST_PART))
+            return length;
+        m_rest = *out;
+        out->setCount(2);
+        *whole = false;
+        return 2;
+    }
+    bool finishScreenMessage(Array<char>* out) override {
+        std::vector<Bytes> sent = screenSent();
+        {
+            std::lock_guard<std::mutex> guard(m_finishedLock);
+            m_finished.push_back({Bytes(out->data, out->data + out->count), sent.empty() ? Bytes() : sent.back()});
+        }
+        if (spoilRests.load() > 0) {
+            --spoilRests;
+            out->setCount(0);
+            return false;
+        }
+        *out = m_rest;
+        return true;
+    }
+    std::vector<Finished> finished() {
+        std::lock_guard<std::mutex> guard(m_finishedLock);
+        return m_finished;
+    }
+
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override {
         Bytes b = recordControl(std::move(message));
         if (b.empty())
@@ -90,6 +130,11 @@ public:
                 out.push_back(b);
         return out;
     }
+
+private:
+    Array<char> m_rest; // the screen thread's
+    std::mutex m_finishedLock;
+    std::vector<Finished> m_finished;
 };
 
 // The presenter's side of the SCREEN channel, answering the viewer's requests from a

@@ -7,6 +7,7 @@
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
+#include "session/wire/MessageStore.h"
 #include "session/wire/PacketCompression.h"
 #include "session/wire/PollWakeup.h"
 #include "session/wire/SessionChannel.h"
@@ -205,6 +206,52 @@ TEST_F(Channel, AMessageGivenBackHoldsTheNextRead) {
     EXPECT_EQ(largeStorage, got->data.data);
 }
 
+// A channel asked to leave long zlib bodies to the taker reads such a packet only as far as
+// its message's code and id: the rest inflates later, to the whole message. Short bodies,
+// LZO and bodies sent as they are come whole, and so does everything once it is not asked.
+TEST_F(Channel, LongZlibBodiesLeaveTheirRestToTheTaker) {
+    attach(SocketPair::local());
+    channel.setInflateLater(16 * 1024);
+    const std::string frame = "\xEB\x07" + compressibleBytes(300 * 1024);
+    const std::string noise = "\xEB\x08" + randomBytes(40 * 1024, 5);
+    struct Case {
+        const char* name;
+        int mode;
+        const std::string* bytes;
+        bool late;
+    };
+    const std::string shortFrame = frame.substr(0, 2000);
+    const Case cases[] = {
+        {"long zlib", XPacketFilterZipAes::ModeZlibDefault, &frame, true},
+        {"short zlib", XPacketFilterZipAes::ModeZlibDefault, &shortFrame, false},
+        {"long LZO", XPacketFilterZipAes::ModeLzo, &frame, false},
+        {"not compressible", XPacketFilterZipAes::ModeZlibDefault, &noise, false},
+    };
+    for (int asked : {1, 0}) {
+        if (!asked)
+            channel.setInflateLater(0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            peer->codec.zipAes().setMode(c.mode);
+            peer->write(*c.bytes);
+            std::unique_ptr<SessionMessage> got;
+            ASSERT_TRUE(waitUntil([&] { return (got = channel.readMessage()) != nullptr; }));
+            EXPECT_EQ(got->restPending, c.late && asked);
+            if (!got->restPending) {
+                EXPECT_EQ(toString(got->data), *c.bytes);
+                continue;
+            }
+            EXPECT_EQ(toString(got->data), c.bytes->substr(0, SessionChannel::LateHeadBytes));
+            Array<char> whole;
+            EXPECT_TRUE(got->inflateRestInto(&whole));
+            EXPECT_EQ(toString(whole), *c.bytes);
+            EXPECT_TRUE(got->inflateRest());
+            EXPECT_FALSE(got->restPending);
+            EXPECT_EQ(toString(got->data), *c.bytes);
+        }
+    }
+}
+
 TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
     int64_t start = currentTimeMillis();
     EXPECT_EQ(nullptr, channel.takeReceived());
@@ -305,6 +352,77 @@ TEST(SessionMessage, TextsEndInOneZeroAndTheCodeIsTheFirstByte) {
     EXPECT_EQ(40, m.code());
     EXPECT_EQ(-1, SessionMessage().code());
     EXPECT_EQ(0, SessionMessage(nullptr, 4).length());
+}
+
+// A rest is taken only when it inflates, within the message's bound, to a message that begins
+// with the bytes read first; a message whose rest is not pending is copied as it is.
+TEST(SessionMessage, ARestIsTakenOnlyWhenItInflatesToTheMessage) {
+    const std::string whole = "\xEB\x03" + compressibleBytes(50000);
+    Array<char> stream;
+    ASSERT_TRUE(zlibCompressBuffer(whole.data(), int(whole.size()), &stream, kZlibDefaultLevel));
+    Array<char> damaged = stream;
+    damaged.data[damaged.count / 2] = static_cast<char>(damaged.data[damaged.count / 2] ^ 0x5A);
+    struct Case {
+        const char* name;
+        std::string head;
+        const Array<char>* stream;
+        int limit;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the message", whole.substr(0, 2), &stream, 0, true},
+        {"within its bound", whole.substr(0, 2), &stream, int(whole.size()), true},
+        {"beyond its bound", whole.substr(0, 2), &stream, int(whole.size()) - 1, false},
+        {"another head", "\xEB\x04", &stream, 0, false},
+        {"a damaged stream", whole.substr(0, 2), &damaged, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionMessage message(c.head.data(), int(c.head.size()));
+        message.compressed = *c.stream;
+        message.restPending = true;
+        message.restLimit = c.limit;
+        Array<char> out;
+        EXPECT_EQ(message.inflateRestInto(&out), c.ok);
+        EXPECT_EQ(toString(out), c.ok ? whole : std::string());
+        EXPECT_EQ(message.inflateRest(), c.ok);
+        EXPECT_EQ(toString(message.data), c.ok ? whole : std::string());
+    }
+    SessionMessage plain(whole.data(), int(whole.size()));
+    Array<char> out;
+    EXPECT_TRUE(plain.inflateRestInto(&out));
+    EXPECT_EQ(toString(out), whole);
+}
+
+// A message taken from a store gives its storage back when it is freed; the next one taken
+// writes into it. The store keeps as many as it was made for and lives as long as a message
+// of it does.
+TEST(MessageStore, AFreedMessageGivesItsStorageToTheNextOne) {
+    std::shared_ptr<MessageStore> store = MessageStore::create(1);
+    std::unique_ptr<SessionMessage> a = store->take(235, 100000);
+    EXPECT_GE(a->data.capacity, 100000);
+    a->appendBytes(compressibleBytes(99999).data(), 99999);
+    a->compressed.setCount(5000);
+    const char* data = a->data.data;
+    const char* compressed = a->compressed.data;
+    std::unique_ptr<SessionMessage> b = store->take(236);
+    EXPECT_EQ(store->freshCount(), 2);
+    a.reset();
+    b.reset(); // one kept already: freed
+    EXPECT_EQ(store->keptCount(), 1);
+    std::unique_ptr<SessionMessage> c = store->take(237, 10);
+    EXPECT_EQ(c->data.data, data);
+    EXPECT_EQ(c->compressed.data, compressed);
+    EXPECT_EQ(toString(c->data), "\xED");
+    EXPECT_EQ(c->compressed.count, 0);
+    EXPECT_EQ(store->freshCount(), 2);
+    EXPECT_EQ(store->keptCount(), 0);
+
+    std::weak_ptr<MessageStore> weak = store;
+    store.reset();
+    EXPECT_FALSE(weak.expired());
+    c.reset();
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST(SocketGroup, ReportsReadableSocketsAndTimesOut) {

@@ -88,6 +88,44 @@ TEST_F(ScreenChannelTest, FirstPictureThenChangesThroughTheRequestChain) {
     EXPECT_EQ(engine.status(), 7);
 }
 
+// A frame's end that comes with its rest still compressed asks for the next frame before the
+// rest is inflated, and only once. A rest that does not inflate loses its frame: the next
+// request asks for the full screen that puts the picture right.
+TEST_F(ScreenChannelTest, AFramesEndAsksForTheNextBeforeItsRestIsInflated) {
+    session.twoSteps.store(true);
+    for (int k = 0; k < 3; ++k) {
+        VideoFrame frame = blocks(200, 120, k);
+        presenter.setFrame(frame);
+        if (k == 0)
+            attach();
+        ASSERT_TRUE(pictureIs(frame));
+    }
+    handledAll();
+    std::vector<FakeViewerSession::Finished> done = session.finished();
+    ASSERT_GE(done.size(), 3u);
+    for (const FakeViewerSession::Finished& f : done) {
+        ASSERT_EQ(f.head.size(), 2u);
+        EXPECT_EQ(f.head[0], ScreenCode::FRAME_WHOLE);
+        EXPECT_EQ(f.lastSent, (Bytes{ScreenCode::REQ_SCREEN_UPDATE, static_cast<uint8_t>(f.head[1] + 1)}));
+    }
+    std::vector<Bytes> sent = requests();
+    ASSERT_EQ(sent.size(), done.size() + 1);
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(static_cast<int>(sent[i][1]), static_cast<int>(i) + 1) << "one request per frame";
+
+    session.spoilRests.store(1);
+    presenter.setFrame(blocks(200, 120, 3)); // its rest is lost
+    ASSERT_TRUE(waitUntil([&] { return session.spoilRests.load() == 0; }));
+    handledAll();
+    VideoFrame last = blocks(200, 120, 4);
+    presenter.setFrame(last); // answers the request made ahead; the next is a full screen
+    ASSERT_TRUE(pictureIs(last));
+    sent = requests();
+    ASSERT_GE(sent.size(), done.size() + 3);
+    EXPECT_EQ(sent[done.size() + 1][0], ScreenCode::REQ_SCREEN_UPDATE);
+    EXPECT_EQ(sent[done.size() + 2][0], ScreenCode::REQ_FULL_SCREEN);
+}
+
 TEST_F(ScreenChannelTest, InstantBuildUpPartsDecodeToTheSource) {
     presenter.setInstant(true);
     // Noise makes JPEG boxes and several parts; compare against a local decode of the
