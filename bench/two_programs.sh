@@ -14,9 +14,14 @@
 #     --scale times;
 #   document: a long document scrolled 3 pixels a frame in a document viewer;
 #   windows: a desktop with windows dragged across it.
+# Our viewer runs twice in each turn: in its window beside its main window (the picture
+# scaled into it) and full screen at 1:1 (Ctrl+F11, then Ctrl+F9), as TigerVNC's viewer runs.
 # After the warm-up it counts, over the measured seconds, the repaints on the viewer's
 # screen (X DAMAGE: velmio's viewer window, TigerVNC's whole screen; the pieces of one
-# repaint drawn within 4 ms count once), the bytes the viewer received over TCP (ss), and
+# repaint drawn within 4 ms count once) and, for the two viewers full screen at 1:1, the
+# updates the same way for both: each new time stamp of the scene (32 boxes along the top
+# edge) that the viewer's screen shows is one update, however many pieces drew it (with the
+# median age of a stamp when it is read); then the bytes the viewer received over TCP (ss), and
 # each process's processor time (user and system, from /proc): per update in milliseconds
 # and as a share of one core, and how many pictures a second the scene painted meanwhile
 # (62.5 when it keeps up). Each run is a fresh service, screens and programs; with
@@ -43,7 +48,9 @@
 #                          viewer) held to these processors (default: any)
 #   --kernels SET          VELMIO_CODEC_KERNELS for both velmio programs (avx2: the AVX2 set
 #                          on a processor with AVX-512)
-#   --peer WHICH           velmio (default), tigervnc, or both (in turns, velmio first)
+#   --peer WHICH           velmio (default: its window, then full screen), velmio-window,
+#                          velmio-full, tigervnc, or both (in turns: velmio's window, velmio
+#                          full screen, TigerVNC)
 #   --vnc-quality N        TigerVNC's viewer asks for JPEG quality level N (default: its own
 #                          default, level 8 with automatic selection)
 #   --table                every figure of the first table of bench/README.md in one run:
@@ -88,7 +95,10 @@ while (($#)); do
   esac
   shift
 done
-case "$peer" in velmio | tigervnc | both) ;; *) echo "two_programs.sh: --peer velmio, tigervnc or both" >&2; exit 2 ;; esac
+case "$peer" in
+  velmio | velmio-window | velmio-full | tigervnc | both) ;;
+  *) echo "two_programs.sh: --peer velmio, velmio-window, velmio-full, tigervnc or both" >&2; exit 2 ;;
+esac
 
 service="$build/testservice/velmio-testservice"
 velmio="$build/app/main/velmio"
@@ -96,7 +106,10 @@ bench="$build/bench/e2e_bench"
 for program in "$service" "$velmio" "$bench"; do
   [[ -x "$program" ]] || { echo "two_programs.sh: $program is missing (build it first)" >&2; exit 2; }
 done
-if [[ "$peer" != velmio || $table == 1 ]]; then
+if [[ "$peer" != velmio-window ]]; then
+  command -v xdotool >/dev/null || { echo "two_programs.sh: xdotool is missing (scripts/deps installs it)" >&2; exit 2; }
+fi
+if [[ "$peer" == tigervnc || "$peer" == both || $table == 1 ]]; then
   for program in X0tigervnc xtigervncviewer; do
     command -v "$program" >/dev/null ||
       { echo "two_programs.sh: $program is missing (scripts/deps --bench installs TigerVNC)" >&2; exit 2; }
@@ -223,7 +236,7 @@ scene_frames() {
 # Counts the repaints of window $1 (empty: the whole screen) on the viewer's screen while
 # the processes $2 (presenter), $3 (viewer) and $4 (relay, or empty) run; appends a row.
 measure() {
-  local window=$1 presenter_pid=$2 viewer_pid=$3 relay_pid=$4 program=$5 vectors=$6
+  local window=$1 presenter_pid=$2 viewer_pid=$3 relay_pid=$4 program=$5 vectors=$6 markers=${7:-}
   sleep "$warmup"
   local p0 v0 r0=0 b0 p1 v1 r1=0 b1 s0 s1 t0 t1 counted
   s0=$(scene_frames)
@@ -233,7 +246,7 @@ measure() {
   [[ -z "$relay_pid" ]] || r0=$(cpu_ticks "$relay_pid")
   b0=$(received_bytes "$viewer_pid")
   counted=$(DISPLAY=$viewer_display QT_QPA_PLATFORM=offscreen "$bench" --role repaints ${window:+--window "$window"} \
-    --seconds "$seconds" </dev/null) || fail "the repaints could not be counted"
+    ${markers:+--markers} --seconds "$seconds" </dev/null) || fail "the repaints could not be counted"
   p1=$(cpu_ticks "$presenter_pid")
   v1=$(cpu_ticks "$viewer_pid")
   [[ -z "$relay_pid" ]] || r1=$(cpu_ticks "$relay_pid")
@@ -244,6 +257,12 @@ measure() {
   repaints=$(sed -n 's/.*repaints=\([0-9]*\).*/\1/p' <<<"$counted")
   elapsed=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$counted")
   ((repaints > 0)) || fail "no repaint on the viewer's screen in $seconds s"
+  local stamp_rate="-" stamp_age="-"
+  if [[ -n "$markers" ]]; then
+    stamp_rate=$(sed -n 's/.*stamps_per_second=\([0-9.]*\).*/\1/p' <<<"$counted")
+    stamp_age=$(sed -n 's/.*stamp_age_ms=\([0-9.]*\).*/\1/p' <<<"$counted")
+    awk -v r="$stamp_rate" 'BEGIN { exit !(r > 0) }' || fail "no stamp of the scene read at the viewer's screen's corner"
+  fi
   local shown="$scene"
   [[ -z "$scene_shown" ]] || shown="$scene at $(awk -v s="$scene_shown" 'BEGIN { printf "%.2fx", s }')"
   local row
@@ -256,12 +275,23 @@ measure() {
   IFS='|' read -r rate kb presenter_ms viewer_ms relay_ms presenter_share viewer_share scene_rate <<<"$row"
   local load
   load=$(cut -d' ' -f1 /proc/loadavg)
-  echo "| $program | $size | $shown | $vectors | $rate | $kb | $presenter_ms | $viewer_ms | $relay_ms |" \
-    "$presenter_share % | $viewer_share % | $scene_rate | $load |"
-  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share|$scene_rate")
+  # Bytes and processor time per update by the stamps where they were counted.
+  local per=$rate
+  [[ "$stamp_rate" == "-" ]] || per=$stamp_rate
+  row=$(awk -v n="$repaints" -v s="$elapsed" -v per="$per" -v t="$ticks" -v p="$((p1 - p0))" -v v="$((v1 - v0))" \
+    -v r="$((r1 - r0))" -v b="$((b1 - b0))" -v relay="${relay_pid:+1}" 'BEGIN {
+      u = per * s
+      printf "%.0f|%.1f|%.1f|%s", b / u / 1000, 1000 * p / t / u, 1000 * v / t / u,
+        relay ? sprintf("%.1f", 1000 * r / t / u) : "-" }')
+  IFS='|' read -r kb presenter_ms viewer_ms relay_ms <<<"$row"
+  echo "| $program | $size | $shown | $vectors | $rate | $stamp_rate | $stamp_age | $kb | $presenter_ms | $viewer_ms |" \
+    "$relay_ms | $presenter_share % | $viewer_share % | $scene_rate | $load |"
+  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share|$scene_rate|$stamp_rate|$stamp_age")
 }
 
+# The two velmio programs; with $1 = full, the viewer window full screen at 1:1.
 run_velmio_pair() {
+  local full=${1:-}
   work=$(mktemp -d)
   "${hold_others[@]}" "$service" --no-stdin >"$work/service.out" 2>"$work/service.err" &
   pids+=($!)
@@ -299,7 +329,25 @@ run_velmio_pair() {
     sleep 0.1
   done
   [[ -n "$window" ]] || fail "the viewer window did not appear"
-  measure "$window" "$presenter_pid" "$viewer_pid" "$service_pid" velmio "${kernels:-best}"
+  if [[ -z "$full" ]]; then
+    measure "$window" "$presenter_pid" "$viewer_pid" "$service_pid" velmio "${kernels:-best}"
+  else
+    # Full screen (Ctrl+F11), then 1:1 (Ctrl+F9: the window opens stretched), as a user
+    # switches them; the picture then stands at the screen's top-left corner.
+    DISPLAY=$viewer_display xdotool windowfocus --sync "$window" key ctrl+F11 >/dev/null 2>&1 ||
+      fail "the viewer window could not be made full screen"
+    local geometry="" screen_size=${size/x/ }
+    for ((i = 0; i < 100; i++)); do
+      geometry=$(xwininfo -display "$viewer_display" -id "$window" 2>/dev/null |
+        awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w " " h }')
+      [[ "$geometry" != "$screen_size" ]] || break
+      sleep 0.1
+    done
+    [[ "$geometry" == "$screen_size" ]] || fail "the viewer window did not go full screen ($geometry)"
+    DISPLAY=$viewer_display xdotool windowfocus --sync "$window" key ctrl+F9 >/dev/null 2>&1 ||
+      fail "the viewer window could not be set to 1:1"
+    measure "" "$presenter_pid" "$viewer_pid" "$service_pid" "velmio full screen" "${kernels:-best}" markers
+  fi
   cleanup
 }
 
@@ -339,7 +387,7 @@ run_tigervnc_pair() {
     fail "TigerVNC's viewer did not connect"
   local vectors="its own"
   vectors+=${vnc_quality:+, quality $vnc_quality}
-  measure "" "$server_pid" "$viewer_pid" "" tigervnc "$vectors"
+  measure "" "$server_pid" "$viewer_pid" "" tigervnc "$vectors" markers
   cleanup
 }
 
@@ -358,35 +406,39 @@ column() {
 
 summarise() {
   local program values=() i
-  for program in velmio tigervnc; do
+  for program in velmio "velmio full screen" tigervnc; do
     [[ -n "$(column "$program" 1)" ]] || continue
     ((runs > 1)) || continue
     local cells=()
-    for i in 1 2 3 4 5 6 7 8; do
+    for i in 1 9 10 2 3 4 5 6 7 8; do
       mapfile -t values < <(column "$program" "$i")
       if [[ "${values[0]}" == "-" ]]; then cells+=("-"); else cells+=("$(spread "${values[@]}")"); fi
     done
-    echo "| $program | $size | $scene | min / median / max | ${cells[0]} | ${cells[1]} | ${cells[2]} |" \
-      "${cells[3]} | ${cells[4]} | ${cells[5]} % | ${cells[6]} % | ${cells[7]} | |"
+    echo "| $program | $size | $scene | min / median / max | ${cells[0]} | ${cells[1]} | ${cells[2]} | ${cells[3]} |" \
+      "${cells[4]} | ${cells[5]} | ${cells[6]} | ${cells[7]} % | ${cells[8]} % | ${cells[9]} | |"
   done
-  if [[ -n "$(column velmio 1)" && -n "$(column tigervnc 1)" ]]; then
+  # The ratios of the medians: the window's updates by repaint bursts (as before), and the
+  # full screen's by the scene's stamps, against TigerVNC's by the same count.
+  local ours
+  for program in velmio "velmio full screen"; do
+    [[ -n "$(column "$program" 1)" && -n "$(column tigervnc 1)" ]] || continue
     local ratios=()
-    for i in 1 2 3 4; do
-      mapfile -t values < <(column velmio "$i")
-      local ours
+    for i in 1 9 2 3 4; do
+      mapfile -t values < <(column "$program" "$i")
       ours=$(median "${values[@]}")
       mapfile -t values < <(column tigervnc "$i")
-      ratios+=("$(awk -v a="$ours" -v b="$(median "${values[@]}")" 'BEGIN { printf(b > 0 ? "%.2f" : "-", a / b) }')")
+      ratios+=("$(awk -v a="$ours" -v b="$(median "${values[@]}")" 'BEGIN { printf(a != "-" && b > 0 ? "%.2f" : "-", a / b) }')")
     done
-    echo "| velmio / tigervnc | $size | $scene | medians | ${ratios[0]} | ${ratios[1]} | ${ratios[2]} |" \
-      "${ratios[3]} | | | | | |"
-  fi
+    echo "| $program / tigervnc | $size | $scene | medians | ${ratios[0]} | ${ratios[1]} | | ${ratios[2]} |" \
+      "${ratios[3]} | ${ratios[4]} | | | | | |"
+  done
 }
 
 header() {
-  echo "| program | screen | scene | vector set | updates/s | KB per update | presenter ms per update |" \
-    "viewer ms per update | relay ms per update | presenter CPU | viewer CPU | scene pictures/s | load |"
-  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+  echo "| program | screen | scene | vector set | updates/s (repaint bursts) | updates/s (scene stamps) |" \
+    "stamp age ms | KB per update | presenter ms per update | viewer ms per update | relay ms per update |" \
+    "presenter CPU | viewer CPU | scene pictures/s | load |"
+  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 }
 
 # One row of the comparison: $runs runs of each program in turns, then the summary.
@@ -394,8 +446,13 @@ compare() {
   results=()
   header
   for ((run = 0; run < runs; run++)); do
-    [[ "$peer" == tigervnc ]] || run_velmio_pair
-    [[ "$peer" == velmio ]] || run_tigervnc_pair
+    case "$peer" in
+      velmio-window) run_velmio_pair ;;
+      velmio-full) run_velmio_pair full ;;
+      velmio) run_velmio_pair; run_velmio_pair full ;;
+      tigervnc) run_tigervnc_pair ;;
+      *) run_velmio_pair; run_velmio_pair full; run_tigervnc_pair ;;
+    esac
   done
   summarise
 }

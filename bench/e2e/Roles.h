@@ -17,7 +17,10 @@
 //   repaints:  counts the repaints of --window (default: the whole screen) on its display
 //              for --seconds (X DAMAGE; the pieces of one repaint, drawn within a few ms,
 //              count once) and
-//              prints "repaints=N ... per_second=R". Needs no stdin; bench/two_programs.sh
+//              prints "repaints=N ... per_second=R". With --markers it also counts the new
+//              scene stamps (StampMarker) the screen's top-left corner shows, a viewer
+//              full screen at 1:1 (" stamps=N stamps_per_second=R stamp_age_ms=M", the
+//              median age of a stamp when read). Needs no stdin; bench/two_programs.sh
 //              counts a real viewer's updates with it.
 
 #include <QStringList>
