@@ -107,7 +107,9 @@ for program in "$service" "$velmio" "$bench"; do
   [[ -x "$program" ]] || { echo "two_programs.sh: $program is missing (build it first)" >&2; exit 2; }
 done
 if [[ "$peer" != velmio-window ]]; then
-  command -v xdotool >/dev/null || { echo "two_programs.sh: xdotool is missing (scripts/deps installs it)" >&2; exit 2; }
+  for program in xdotool openbox; do
+    command -v "$program" >/dev/null || { echo "two_programs.sh: $program is missing (scripts/deps installs it)" >&2; exit 2; }
+  done
 fi
 if [[ "$peer" == tigervnc || "$peer" == both || $table == 1 ]]; then
   for program in X0tigervnc xtigervncviewer; do
@@ -318,13 +320,20 @@ run_velmio_pair() {
     fail "the presenter did not create a session"
   make_home viewer Viewer "AUTO_JOIN_SESSION\\TIME=$due" "AUTO_JOIN_SESSION\\KEY=$key" \
     "AUTO_JOIN_SESSION\\SCREEN_NAME=Viewer"
+  if [[ -n "$full" ]]; then
+    # A window goes full screen through the window manager (on a bare X server it keeps
+    # its size): openbox, on the viewer's screen only.
+    DISPLAY=$viewer_display "${hold_others[@]}" openbox --sm-disable >/dev/null 2>"$work/openbox.err" &
+    pids+=($!)
+    sleep 1
+  fi
   run_velmio viewer "$viewer_display" "$others"
   local viewer_pid=$last_pid
   wait_line "$work/viewer/Documents/Velmio/Logs/*" 60 'OnFirstScreenReceived' >/dev/null ||
     fail "no picture arrived at the viewer"
   local window=""
   for ((i = 0; i < 300; i++)); do
-    window=$(xwininfo -display "$viewer_display" -root -tree 2>/dev/null | awk '/"Velmio - / { print $1; exit }')
+    window=$(xwininfo -display "$viewer_display" -root -tree 2>/dev/null | awk '!w && /"Velmio - / { w = $1 } END { print w }')
     [[ -z "$window" ]] || break
     sleep 0.1
   done
