@@ -1,7 +1,7 @@
 #pragma once
 // Secrets in memory and in logs. wipeSecret overwrites a password's or a key's bytes with
 // zeros in a way the compiler cannot drop (explicit_bzero), before the buffer is freed or
-// reused; maskedSecret is what a log line shows in place of a password. Plain functions,
+// reused; maskedSecret is what a log line shows in place of a credential. Plain functions,
 // thread-safe for distinct buffers; they throw nothing.
 
 #include "foundation/base/Array.h"
@@ -23,8 +23,9 @@ void wipeSecret(Array<char>& bytes);
 // still use it), then empties the array.
 void wipeSecret(QByteArray& bytes);
 
-// What a log line shows for a password: "***", or whenEmpty when there is none. The result
-// is a static text.
+// What a log line shows for a credential (a password, and the proxy's user name and
+// domain, which are stored encrypted too): "***", or whenEmpty when there is none. The
+// result is a static text.
 const char* maskedSecret(const String& secret, const char* whenEmpty = "-");
 
 } // namespace velmio

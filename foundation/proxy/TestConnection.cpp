@@ -45,8 +45,8 @@ ProxyInfo* TestConnection::add(int type, const char* host, int port, const char*
 
 void TestConnection::logFound(const char* what, int type, const InternetSettings::Proxy& proxy) {
     // A password is never written: "***" stands for one.
-    log("%s: %d %s:%d [%s/%s/%s]", what, type, proxy.host.c_str(), proxy.port,
-        proxy.user.isEmpty() ? " " : proxy.user.c_str(), maskedSecret(proxy.password, " "), " ");
+    log("%s: %d %s:%d [%s/%s/%s]", what, type, proxy.host.c_str(), proxy.port, maskedSecret(proxy.user, " "),
+        maskedSecret(proxy.password, " "), " ");
 }
 
 void TestConnection::addUserProxies() {

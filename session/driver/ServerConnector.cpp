@@ -114,7 +114,7 @@ void ServerConnector::connectToServer(int channel) {
     }
     for (;;) {
         log("Try connect %s to: %s:%d via %s:%d %d [%s:%s/%s]", name, m_host.c_str(), m_port, m_proxyHost.c_str(),
-            m_proxyPort, type, m_proxyUser.c_str(), maskedSecret(m_proxyPassword), m_proxyDomain.c_str());
+            m_proxyPort, type, maskedSecret(m_proxyUser), maskedSecret(m_proxyPassword), maskedSecret(m_proxyDomain));
         m_proxyClient.user = m_proxyUser;
         m_proxyClient.password = m_proxyPassword;
         m_proxyClient.domain = m_proxyDomain;

@@ -25,7 +25,8 @@
 // CancelConnectProcessException.
 //
 // Runs on the session driver thread only. Log lines start with "CONNECTOR: " and never carry
-// a password (a proxy password shows as "***", or "-" when empty) or a key.
+// a credential (the proxy's user name, password and domain show as "***", or "-" when
+// empty) or a key.
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Exception.h"

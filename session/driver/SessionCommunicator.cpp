@@ -559,7 +559,7 @@ void SessionCommunicator::connectToServer(bool reconnecting) {
     }
     const ProxyInfo& proxy = m_web->currentProxy();
     log("Try connect to: %s:%d via %s:%d %d [%s:%s/%s]", m_info->host.c_str(), m_info->port, proxy.host.c_str(),
-        proxy.port, proxy.type, proxy.user.c_str(), maskedSecret(proxy.password), proxy.domain.c_str());
+        proxy.port, proxy.type, maskedSecret(proxy.user), maskedSecret(proxy.password), maskedSecret(proxy.domain));
 
     // A re-join brings back whichever channel is down (after a failure: both).
     const bool joinControl = !reconnecting || !m_control.isAttached();

@@ -95,7 +95,7 @@ String SessionWebService::authenticationText() const {
 
 void SessionWebService::logTrying() {
     log("Trying %s proxy: %s:%d %d [%s:%s/%s]", m_serverUrl.c_str(), m_proxy.host.c_str(), m_proxy.port, m_proxy.type,
-        m_proxy.user.c_str(), maskedSecret(m_proxy.password), m_proxy.domain.c_str());
+        maskedSecret(m_proxy.user), maskedSecret(m_proxy.password), maskedSecret(m_proxy.domain));
 }
 
 void SessionWebService::buildRequest(int attempt, const Request& request, const ServerInfo& info, XmlNode& out) {
@@ -146,10 +146,10 @@ bool SessionWebService::askCredentials(bool ntlm) {
         m_proxy.domain = fromBuffer(domain, size);
     wipeSecret(password, size);
     if (ntlm)
-        log("User supplied authentication: [%s:%s/%s]", m_proxy.user.c_str(), maskedSecret(m_proxy.password),
-            m_proxy.domain.c_str());
+        log("User supplied authentication: [%s:%s/%s]", maskedSecret(m_proxy.user), maskedSecret(m_proxy.password),
+            maskedSecret(m_proxy.domain));
     else
-        log("User supplied authentication: [%s:%s]", m_proxy.user.c_str(), maskedSecret(m_proxy.password));
+        log("User supplied authentication: [%s:%s]", maskedSecret(m_proxy.user), maskedSecret(m_proxy.password));
     return !m_proxy.user.isEmpty();
 }
 
@@ -305,8 +305,8 @@ void SessionWebService::testWebConnection() {
         m_proxy.set(next->type, next->host.c_str(), next->port, next->user.c_str(), next->password.c_str(),
                     next->domain.c_str());
         log("testWebConnection(): Will try a new proxy configuration: %d %s:%d (%s:%s:%s)", m_proxy.type,
-            m_proxy.host.c_str(), m_proxy.port, m_proxy.user.c_str(), maskedSecret(m_proxy.password),
-            m_proxy.domain.c_str());
+            m_proxy.host.c_str(), m_proxy.port, maskedSecret(m_proxy.user), maskedSecret(m_proxy.password),
+            maskedSecret(m_proxy.domain));
         return;
     }
     log("testWebConnection(): All proxy configurations tried. Will try another server URL.");

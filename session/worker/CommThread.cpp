@@ -274,8 +274,8 @@ bool CommThread::askProxyCredentials(ProxyInfo& configuration, bool withDomain) 
     wipeSecret(password, sizeof password);
     if (configuration.user.isEmpty() || mustEnd())
         return false;
-    log("Proxy credentials supplied: user %s, domain %s", configuration.user.c_str(),
-        configuration.domain.isEmpty() ? "-" : configuration.domain.c_str());
+    log("Proxy credentials supplied: user %s, password %s, domain %s", maskedSecret(configuration.user),
+        maskedSecret(configuration.password), maskedSecret(configuration.domain));
     return true;
 }
 

@@ -117,7 +117,7 @@ TEST(ProxyDiscovery, EnvironmentVariablesFillTheEntries) {
     EXPECT_FALSE(settings.proxyEnable);
 }
 
-TEST(ProxyDiscovery, ConfigurationsComeInTheirOrderWithoutPasswordsInTheLog) {
+TEST(ProxyDiscovery, ConfigurationsComeInTheirOrderWithoutCredentialsInTheLog) {
     CapturingLog log;
     TestConnection list;
     list.log.setSink(&log);
@@ -133,8 +133,10 @@ TEST(ProxyDiscovery, ConfigurationsComeInTheirOrderWithoutPasswordsInTheLog) {
     std::string all;
     for (const std::string& line : log.lines)
         all += line;
+    // Neither the password nor the user name is logged.
     EXPECT_EQ(all.find("hunter2"), std::string::npos);
-    EXPECT_NE(all.find("IE HTTPS proxy settings found: 1 p2:443 [bob/***/ ]\r\n"), std::string::npos);
+    EXPECT_EQ(all.find("bob"), std::string::npos);
+    EXPECT_NE(all.find("IE HTTPS proxy settings found: 1 p2:443 [***/***/ ]\r\n"), std::string::npos);
     EXPECT_NE(all.find("IE SOCKS proxy settings found: 2 p3:1080 [ / / ]\r\n"), std::string::npos);
     EXPECT_NE(all.find("Automatic proxy detection is not available"), std::string::npos);
     EXPECT_EQ(log.lines.back(), "6 Connection configurations found\r\n");

@@ -213,19 +213,20 @@ TEST(SessionWebService, NoAddressOrCancelEndsTheProcess) {
     EXPECT_TRUE(service.lookups().empty());
 }
 
-TEST(SessionWebService, PasswordsNeverReachTheLog) {
+TEST(SessionWebService, CredentialsNeverReachTheLog) {
     WebFixture f;
     FakeWebService service(
         FakeWebService::Encrypted, [](const std::string&, int) { return serverAnswer(4000); }, "hashSecret");
     f.web.addServerUrl(service.url().c_str());
-    f.web.setProxyInfo("", 0, 0, "proxyUser", "pxSecret", "");
+    f.web.setProxyInfo("", 0, 0, "proxyUser", "pxSecret", "pxDomain");
     f.web.startConnectionProcess();
     SessionServerInfo info;
     f.web.prepareServerAddress(1, createRequest(), info);
     f.web.clearCreatedSession(createRequest(), info.sessionId);
-    EXPECT_TRUE(f.log.contains("[proxyUser:***/]"));
+    // The proxy's user name and domain are stored encrypted like its password: none is logged.
+    EXPECT_TRUE(f.log.contains("[***:***/***]"));
     EXPECT_TRUE(f.log.contains("clearCreatedSession(): SUCCESS"));
-    for (const char* secret : {"pxSecret", "sessSecret", "hashSecret", "00730065007300730053"})
+    for (const char* secret : {"proxyUser", "pxSecret", "pxDomain", "sessSecret", "hashSecret", "00730065007300730053"})
         EXPECT_FALSE(f.log.contains(secret)) << secret;
     // The clear went out with the create's key text and the session id.
     auto lookups = service.lookups();
