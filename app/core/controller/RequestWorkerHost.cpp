@@ -76,9 +76,9 @@ ProxyInfo RequestWorkerHost::takeSavedProxySettings() {
         return info;
     info.set(info.type, toLocalString(config.get(Settings::WEB_PROXY_HOST)).c_str(),
              config.get(Settings::WEB_PROXY_PORT).toInt(),
-             toLocalString(config.get(Settings::WEB_PROXY_USERNAME)).c_str(),
-             toLocalString(config.get(Settings::WEB_PROXY_PASSWORD)).c_str(),
-             toLocalString(config.get(Settings::WEB_PROXY_DOMAIN)).c_str());
+             toLocalString(config.take(Settings::WEB_PROXY_USERNAME)).c_str(),
+             toLocalString(config.take(Settings::WEB_PROXY_PASSWORD)).c_str(),
+             toLocalString(config.take(Settings::WEB_PROXY_DOMAIN)).c_str());
     return info;
 }
 

@@ -386,9 +386,9 @@ void SessionLifecycle::setProxySettingsToCommunicator() {
     if (changed || info.isUnset()) {
         info.set(config.get(Settings::WEB_PROXY_TYPE), toLocalString(config.get(Settings::WEB_PROXY_HOST)).c_str(),
                  config.get(Settings::WEB_PROXY_PORT).toInt(),
-                 toLocalString(config.get(Settings::WEB_PROXY_USERNAME)).c_str(),
-                 toLocalString(config.get(Settings::WEB_PROXY_PASSWORD)).c_str(),
-                 toLocalString(config.get(Settings::WEB_PROXY_DOMAIN)).c_str());
+                 toLocalString(config.take(Settings::WEB_PROXY_USERNAME)).c_str(),
+                 toLocalString(config.take(Settings::WEB_PROXY_PASSWORD)).c_str(),
+                 toLocalString(config.take(Settings::WEB_PROXY_DOMAIN)).c_str());
     }
     SessionCommunicator& driver = m_c.driver;
     driver.setProxyInfo(info.host.c_str(), info.port, info.type, info.user.c_str(), info.password.c_str(),

@@ -230,7 +230,8 @@ QString ConfigurationManager::take(const SecretSetting& setting) {
     const QString stored = read(setting.path, QString()).toString();
     if (stored.isEmpty() || isStoredStringForm(stored))
         return decryptStoredString(stored);
-    set(setting, stored);
+    // The same value in its stored form: nothing changed for those who read it.
+    write(setting.path, encryptStoredString(stored));
     return stored;
 }
 
@@ -282,7 +283,7 @@ QString ConfigurationManager::accountUserName() {
 }
 
 QString ConfigurationManager::accountPassword() {
-    QString password = get(Settings::ACCOUNT_PASSWORD);
+    QString password = take(Settings::ACCOUNT_PASSWORD);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountPassword = password;
     return password;

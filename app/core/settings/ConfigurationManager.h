@@ -81,7 +81,8 @@ public:
     QString get(const SecretSetting& setting) const;
     void set(const SecretSetting& setting, const QString& value);
     // A credential that may have been written by hand in plain text: read in either form;
-    // one found in plain text is written back encrypted at once.
+    // one found in plain text is written back encrypted at once (the account password, the
+    // proxy's user name, password and domain, the session passwords are all read so).
     QString take(const SecretSetting& setting);
     // Whether the file holds the value at all (a reader takes get's default instead).
     bool contains(const SettingPath& path) const;
@@ -93,8 +94,8 @@ public:
     bool saveAccountInfo() const;
     void setSaveAccountInfo(bool save);
 
-    // The account. The getters read the file (the password decrypted; the display name
-    // cut to 25 characters); the setters keep the value in memory and, only while
+    // The account. The getters read the file (the password as take() reads it; the display
+    // name cut to 25 characters); the setters keep the value in memory and, only while
     // SAVE_ACCOUNT_INFO is on, write it (else they remove the stored value).
     QString accountUserName();
     QString accountPassword();

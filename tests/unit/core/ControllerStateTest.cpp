@@ -97,6 +97,19 @@ TEST_F(ControllerStateTest, TimedPasswordsAreReadInEitherFormAndKeptEncrypted) {
     EXPECT_EQ(ini, test::fileBytes(file)) << "the encrypted form is read as it is";
 }
 
+// The account password (the hash of it the file keeps) likewise: one written by hand in
+// plain text is taken as written, and the file keeps it encrypted from then on.
+TEST_F(ControllerStateTest, AnAccountPasswordWrittenByHandIsKeptEncrypted) {
+    ConfigurationManager config(stateOptions());
+    config.set(Setting<QString>{Settings::ACCOUNT_PASSWORD.path, ""}, QStringLiteral("ABC123HASH"));
+    config.set(Settings::ACCOUNT_USERNAME, QStringLiteral("ann"));
+    AccountState account;
+    account.load(config);
+    EXPECT_EQ("ABC123HASH", account.credentials().passwordHash.toStdString());
+    EXPECT_FALSE(test::fileBytes(config.settingsFilePath()).contains("ABC123HASH"));
+    EXPECT_EQ("ABC123HASH", config.get(Settings::ACCOUNT_PASSWORD).toStdString());
+}
+
 TEST_F(ControllerStateTest, ASessionIsCreatedWithTheOwnAccountOrElseTheDefaultOne) {
     ConfigurationManager config(stateOptions());
     const QString defaultHash = AccountState::passwordHashOf(QStringLiteral("guest-pass"));

@@ -299,26 +299,31 @@ TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
     EXPECT_FALSE(jux->isViewer());
 }
 
-// The session password of the settings is kept encrypted; one written by hand in plain text
-// is taken as written and from then on kept encrypted.
-TEST_F(SessionLifecycleTest, TheSettingsSessionPasswordIsReadInEitherFormAndKeptEncrypted) {
-    const Setting<QString> byHand{Settings::SESSION_PASSWORD.path, ""};
-    for (bool encrypted : {true, false}) {
-        SCOPED_TRACE(encrypted ? "stored encrypted" : "written by hand");
-        controller.reset();
-        makeController();
-        ConfigurationManager& config = controller->config;
-        config.set(Settings::USE_SESSION_PASSWORD, true);
-        if (encrypted)
-            config.set(Settings::SESSION_PASSWORD, QStringLiteral("open-sesame"));
-        else
-            config.set(byHand, QStringLiteral("open-sesame"));
-        jux->setUpEngines();
-        giveStandardProfile();
-        jux->commands().startSession("111222333", QString(), QString(), true);
-        EXPECT_EQ("open-sesame", jux->pendingSessionPassword().toStdString());
-        EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("open-sesame"));
-        EXPECT_EQ("open-sesame", config.get(Settings::SESSION_PASSWORD).toStdString());
+// The session password of the settings and the proxy's credentials are kept encrypted; one
+// written by hand in plain text is taken as written and from then on kept encrypted.
+TEST_F(SessionLifecycleTest, TheSettingsSecretsAreReadInEitherFormAndKeptEncrypted) {
+    const SecretSetting* secrets[] = {&Settings::SESSION_PASSWORD, &Settings::WEB_PROXY_USERNAME,
+                                      &Settings::WEB_PROXY_PASSWORD, &Settings::WEB_PROXY_DOMAIN};
+    for (const SecretSetting* secret : secrets) {
+        for (bool encrypted : {true, false}) {
+            SCOPED_TRACE(secret->path.text().toStdString() + (encrypted ? " stored encrypted" : " written by hand"));
+            controller.reset();
+            makeController();
+            ConfigurationManager& config = controller->config;
+            config.set(Settings::USE_SESSION_PASSWORD, true);
+            if (encrypted)
+                config.set(*secret, QStringLiteral("open-sesame"));
+            else
+                config.set(Setting<QString>{secret->path, ""}, QStringLiteral("open-sesame"));
+            jux->setUpEngines();
+            giveStandardProfile();
+            jux->commands().startSession("111222333", QString(), QString(), true);
+            if (secret == &Settings::SESSION_PASSWORD)
+                EXPECT_EQ("open-sesame", jux->pendingSessionPassword().toStdString());
+            EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("open-sesame"));
+            EXPECT_EQ("open-sesame", config.get(*secret).toStdString());
+            config.set(*secret, QString());
+        }
     }
 }
 
