@@ -1,5 +1,6 @@
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/PortValidator.h"
 #include "app/dialogs/ProductSite.h"
@@ -85,6 +86,13 @@ void ConnectionFailureNotificationDialog::retranslate() {
         "automatically. In this case, please enter the proxy information manually.");
     failure.replace(QStringLiteral("[url_firewalls]"),
                     ProductSite::pageAddress(m_site, ProductSite::FirewallsPath).toHtmlEscaped());
+    QString proxy;
+    if (m_proxyFailure == IPrompts::ProxyRefused)
+        proxy = tr("The proxy server refused the connection. Please check the proxy user name and password.");
+    else if (m_proxyFailure == IPrompts::ProxyUnreachable)
+        proxy = tr("The proxy server could not be reached. Please check the proxy address and port.");
+    if (!proxy.isEmpty())
+        failure = QStringLiteral("<b>") + proxy.toHtmlEscaped() + QStringLiteral("</b>\n<br><br>\n") + failure;
     m_lblTitle->setText(ProductSite::withProductName(failure));
     QString help = tr("If you do not know the proxy information for your corporate network, please contact your "
                       "system administrator or IT helpdesk.\n<br/><br/>\nIf you are still unable to connect, please "
@@ -127,6 +135,11 @@ void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(event);
+}
+
+void ConnectionFailureNotificationDialog::setProxyFailure(int failure) {
+    m_proxyFailure = failure;
+    retranslate();
 }
 
 int ConnectionFailureNotificationDialog::proxyType() const { return m_comboProxyType->currentData().toInt(); }

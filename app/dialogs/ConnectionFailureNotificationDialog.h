@@ -27,6 +27,10 @@ public:
 
     // The type code of the current row.
     int proxyType() const;
+    // Why the connection failed on the proxy (IPrompts::ProxyFailure): the refusal or the
+    // unreachable proxy is said first, above the general words; 0 says nothing more.
+    void setProxyFailure(int failure);
+    int proxyFailure() const { return m_proxyFailure; }
     // Selects the row carrying the stored type; an unknown type selects "No Proxy".
     void selectProxyType(int type);
     static int rowOfProxyType(int type);
@@ -49,6 +53,7 @@ private:
     void fitTexts();
 
     QString m_site;
+    int m_proxyFailure = 0;
     QLabel* m_lblTitle;
     QLabel* m_lblProxyAddress;
     QCustomLineEdit* m_editProxyAddress;

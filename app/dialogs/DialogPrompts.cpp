@@ -216,6 +216,7 @@ IPrompts::Ticket DialogPrompts::askConnectionFailure(const ProxySettings& curren
     dialog->proxyAddressEdit()->setText(current.host);
     dialog->proxyPortEdit()->setText(current.port);
     dialog->selectProxyType(current.type);
+    dialog->setProxyFailure(current.failure);
     DialogPlacement::centerWidgetOnScreen(dialog);
     return open(dialog, [dialog, done](int result) {
         ProxySettings settings{dialog->proxyAddressEdit()->text(), dialog->proxyPortEdit()->text(),

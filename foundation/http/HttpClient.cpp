@@ -251,7 +251,7 @@ void HttpClient::connect() {
         } catch (const SocketException&) {
             closeConnection();
             proxy.errorText = "Cannot connect HTTP Proxy";
-            throw ProxyClient::ProxyException();
+            throw ProxyClient::ProxyUnreachableException();
         } catch (...) {
             closeConnection();
             throw;

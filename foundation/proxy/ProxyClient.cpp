@@ -146,7 +146,7 @@ void ProxyClient::openHttpProxy(Socket* socket, const String& host, int port) {
         throw;
     } catch (const Exception&) {
         errorText = "Cannot connect HTTPS Proxy";
-        throw ProxyException();
+        throw ProxyUnreachableException();
     }
 }
 
@@ -365,7 +365,7 @@ void ProxyClient::sendAllBytes(Socket* socket, const Array<char>& bytes) {
 }
 
 void ProxyClient::connectSocks4(Socket* socket) {
-    socksStep<ProxyException>(errorText, " while connecting to proxy", [&] {
+    socksStep<ProxyUnreachableException>(errorText, " while connecting to proxy", [&] {
         listener->beforeProxyConnect();
         connectTo(socket, proxyHost.c_str(), proxyPort);
         listener->afterProxyConnect();
@@ -390,10 +390,12 @@ void ProxyClient::connectSocks4(Socket* socket) {
 
 void ProxyClient::connectSocks5(Socket* socket) {
     const bool withUser = !user.isEmpty();
-    socksStep<ProxyException>(errorText, "", [&] {
+    socksStep<ProxyUnreachableException>(errorText, "", [&] {
         listener->beforeProxyConnect();
         connectTo(socket, proxyHost.c_str(), proxyPort);
         listener->afterProxyConnect();
+    });
+    socksStep<ProxyException>(errorText, "", [&] {
         Array<char> bytes;
         SocksProtocol::socks5Greeting(bytes, withUser);
         sendAllBytes(socket, bytes);
@@ -441,7 +443,7 @@ void ProxyClient::connectTunnel(Socket* socket) {
         }
     } catch (const UnknownHostException&) {
         errorText = "Cannot connect HTTP Proxy";
-        throw ProxyException();
+        throw ProxyUnreachableException();
     } catch (const Exception&) {
         errorText = "Failed: Cannot start the local HTTP tunnel.";
         throw ProxyException();

@@ -37,6 +37,8 @@ public:
     class ProxyUnknownAuthenticationRequiredException : public ProxyAuthenticationRequiredException {};
     // The proxy refused the credentials.
     class ProxyAuthenticationFailedException : public ProxyException {};
+    // The proxy itself could not be reached (no connection to its address and port).
+    class ProxyUnreachableException : public ProxyException {};
     // The proxy could not reach the destination.
     class HostException : public Exception {};
 
@@ -75,7 +77,8 @@ public:
     // credentials) and one of these is raised:
     // - direct: the socket exceptions unchanged (ConnectException, TimeoutException,
     //   UnknownHostException, ...);
-    // - ProxyException when the proxy failed or refused (also for a type outside 0-5);
+    // - ProxyException when the proxy failed or refused (also for a type outside 0-5), its
+    //   subclass ProxyUnreachableException when no connection to the proxy could be made;
     // - HostException when the proxy could not reach the destination;
     // - ProxyBasic/Digest/NTLM/UnknownAuthenticationRequiredException when an HTTP proxy
     //   wants credentials we lack or refused ours, ProxyAuthenticationRequiredException when

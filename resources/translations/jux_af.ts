@@ -639,6 +639,14 @@ As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Onderste
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Die instaanbediener het die verbinding geweier. Gaan asseblief die instaanbediener-gebruikernaam en -wagwoord na.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Die instaanbediener kon nie bereik word nie. Gaan asseblief die instaanbedieneradres en -poort na.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

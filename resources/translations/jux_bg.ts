@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Прокси сървърът отказа връзката. Проверете потребителското име и паролата за прокси.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Прокси сървърът е недостъпен. Проверете адреса и порта на прокси.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

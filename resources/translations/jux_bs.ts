@@ -639,6 +639,14 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy server je odbio vezu. Provjerite korisničko ime i lozinku za proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy server nije dostupan. Provjerite adresu i port proxyja.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

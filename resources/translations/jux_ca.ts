@@ -639,6 +639,14 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assist
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>El servidor intermediari ha rebutjat la connexió. Comproveu l&apos;usuari i la contrasenya del proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>No s&apos;ha pogut arribar al servidor intermediari. Comproveu l&apos;adreça i el port del proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na na
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy server odmítl spojení. Zkontrolujte uživatelské jméno a heslo pro proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy server není dostupný. Zkontrolujte adresu a port proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxyserveren afviste forbindelsen. Kontrollér proxybrugernavnet og adgangskoden.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxyserveren kunne ikke nås. Kontrollér proxyadressen og porten.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

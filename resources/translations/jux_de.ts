@@ -639,6 +639,14 @@ Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Supp
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Der Proxy-Server hat die Verbindung abgelehnt. Bitte prüfen Sie den Proxy-Benutzernamen und das Passwort.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Der Proxy-Server ist nicht erreichbar. Bitte prüfen Sie die Proxy-Adresse und den Port.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

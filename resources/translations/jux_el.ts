@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Ο διακομιστής proxy απέρριψε τη σύνδεση. Ελέγξτε το όνομα χρήστη και τον κωδικό του proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Δεν ήταν δυνατή η πρόσβαση στον διακομιστή proxy. Ελέγξτε τη διεύθυνση και τη θύρα του proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Si sigue sin poder conectarse, busque una solución en la sección de Soporte de
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>El servidor proxy rechazó la conexión. Compruebe el usuario y la contraseña del proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>No se pudo acceder al servidor proxy. Compruebe la dirección y el puerto del proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

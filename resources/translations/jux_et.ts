@@ -639,6 +639,14 @@ Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotises
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Puhverserver keeldus ühendusest. Kontrollige puhverserveri kasutajanime ja parooli.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Puhverserverini ei õnnestunud jõuda. Kontrollige puhverserveri aadressi ja porti.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

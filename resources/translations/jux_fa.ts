@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>سرور پروکسی اتصال را رد کرد. لطفاً نام کاربری و گذرواژه پروکسی را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>دسترسی به سرور پروکسی ممکن نشد. لطفاً نشانی و درگاه پروکسی را بررسی کنید.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

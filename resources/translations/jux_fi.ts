@@ -639,6 +639,14 @@ Jos yhteyden muodostaminen ei vieläkään onnistu, etsi ratkaisua sivustomme tu
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Välityspalvelin hylkäsi yhteyden. Tarkista välityspalvelimen käyttäjänimi ja salasana.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Välityspalvelimeen ei saatu yhteyttä. Tarkista välityspalvelimen osoite ja portti.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Le serveur proxy a refusé la connexion. Vérifiez l&apos;utilisateur et le mot de passe du proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Le serveur proxy est injoignable. Vérifiez l&apos;adresse et le port du proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

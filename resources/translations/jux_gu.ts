@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>પ્રોક્સી સર્વરે જોડાણ નકાર્યું. કૃપા કરીને પ્રોક્સી વપરાશકર્તાનામ અને પાસવર્ડ તપાસો.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>પ્રોક્સી સર્વર સુધી પહોંચી શકાયું નહીં. કૃપા કરીને પ્રોક્સી સરનામું અને પોર્ટ તપાસો.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>प्रॉक्सी सर्वर ने कनेक्शन अस्वीकार कर दिया। कृपया प्रॉक्सी उपयोगकर्ता नाम और पासवर्ड जाँचें।</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>प्रॉक्सी सर्वर तक नहीं पहुँचा जा सका। कृपया प्रॉक्सी पता और पोर्ट जाँचें।</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

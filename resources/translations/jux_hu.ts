@@ -639,6 +639,14 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>A proxykiszolgáló elutasította a kapcsolatot. Ellenőrizze a proxy felhasználónevét és jelszavát.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>A proxykiszolgáló nem érhető el. Ellenőrizze a proxy címét és portját.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

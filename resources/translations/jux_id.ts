@@ -639,6 +639,14 @@ Jika masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs web ka
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Server proksi menolak koneksi. Periksa nama pengguna dan kata sandi proksi.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Server proksi tidak dapat dijangkau. Periksa alamat dan port proksi.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supp
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Il server proxy ha rifiutato la connessione. Controllare nome utente e password del proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Il server proxy non è raggiungibile. Controllare indirizzo e porta del proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>プロキシ サーバーが接続を拒否しました。プロキシ ユーザー名とパスワードを確認してください。</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>プロキシ サーバーに接続できませんでした。プロキシ アドレスとポートを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

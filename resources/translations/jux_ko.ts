@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>프록시 서버가 연결을 거부했습니다. 프록시 사용자 이름과 암호를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>프록시 서버에 연결할 수 없습니다. 프록시 주소와 포트를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

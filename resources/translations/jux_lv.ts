@@ -639,6 +639,14 @@ Ja joprojām nevarat izveidot savienojumu, lūdzu, meklējiet risinājumu mūsu 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Starpniekserveris atteica savienojumu. Lūdzu, pārbaudiet starpniekservera lietotājvārdu un paroli.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Starpniekserveris nav sasniedzams. Lūdzu, pārbaudiet starpniekservera adresi un portu.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

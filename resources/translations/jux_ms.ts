@@ -639,6 +639,14 @@ Jika anda masih tidak dapat bersambung, sila cari penyelesaian dalam bahagian So
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Pelayan proksi menolak sambungan. Sila semak nama pengguna dan kata laluan proksi.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Pelayan proksi tidak dapat dicapai. Sila semak alamat dan port proksi.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Is-server tal-proxy irrifjuta l-konnessjoni. Jekk jogħġbok iċċekkja l-utent u l-password tal-proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Is-server tal-proxy ma setax jintlaħaq. Jekk jogħġbok iċċekkja l-indirizz u l-port tal-proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

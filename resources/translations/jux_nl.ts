@@ -639,6 +639,14 @@ Als u nog steeds geen verbinding kunt maken, zoek dan naar een oplossing in het 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>De proxyserver heeft de verbinding geweigerd. Controleer de gebruikersnaam en het wachtwoord van de proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>De proxyserver is niet bereikbaar. Controleer het adres en de poort van de proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

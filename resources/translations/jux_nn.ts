@@ -639,6 +639,14 @@ Om du framleis ikkje kan kople til, kan du søkje etter ei løysing i kundestøt
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy-tenaren avviste sambandet. Kontroller brukarnamnet og passordet til proxyen.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy-tenaren kunne ikkje nåast. Kontroller adressa og porten til proxyen.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

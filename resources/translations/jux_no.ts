@@ -639,6 +639,14 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning i kundestøt
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy-serveren avviste tilkoblingen. Kontroller brukernavnet og passordet til proxyen.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy-serveren kunne ikke nås. Kontroller adressen og porten til proxyen.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

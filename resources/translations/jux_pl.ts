@@ -639,6 +639,14 @@ Jeśli nadal nie możesz nawiązać połączenia, poszukaj rozwiązania w dziale
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Serwer proxy odrzucił połączenie. Sprawdź nazwę użytkownika i hasło proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Nie można połączyć się z serwerem proxy. Sprawdź adres i port proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Se ainda não conseguir se conectar, procure uma solução na seção Suporte do
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>O servidor proxy recusou a conexão. Verifique o usuário e a senha do proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Não foi possível alcançar o servidor proxy. Verifique o endereço e a porta do proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Se continuar sem conseguir ligar-se, procure uma solução na secção Suporte d
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>O servidor proxy recusou a ligação. Verifique o utilizador e a palavra-passe do proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Não foi possível contactar o servidor proxy. Verifique o endereço e a porta do proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea Asistenț�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Serverul proxy a refuzat conexiunea. Verificați numele de utilizator și parola proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Serverul proxy nu a putut fi contactat. Verificați adresa și portul proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v sekcii Podpora na na�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy server odmietol spojenie. Skontrolujte používateľské meno a heslo pre proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy server nie je dostupný. Skontrolujte adresu a port proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

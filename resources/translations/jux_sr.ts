@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Прокси сервер је одбио везу. Проверите корисничко име и лозинку за прокси.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Прокси сервер није доступан. Проверите адресу и порт проксија.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Om du fortfarande inte kan ansluta kan du söka efter en lösning i supportavsni
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxyservern nekade anslutningen. Kontrollera proxyanvändarnamnet och lösenordet.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxyservern kunde inte nås. Kontrollera proxyadressen och porten.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya usaid
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Seva ya proksi imekataa muunganisho. Tafadhali kagua jina la mtumiaji na nenosiri la proksi.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Seva ya proksi haikuweza kufikiwa. Tafadhali kagua anwani na mlango wa proksi.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>เซิร์ฟเวอร์พร็อกซีปฏิเสธการเชื่อมต่อ โปรดตรวจสอบชื่อผู้ใช้และรหัสผ่านพร็อกซี</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>ไม่สามารถติดต่อเซิร์ฟเวอร์พร็อกซีได้ โปรดตรวจสอบที่อยู่และพอร์ตพร็อกซี</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çöz�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy sunucusu bağlantıyı reddetti. Lütfen proxy kullanıcı adını ve parolasını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Proxy sunucusuna ulaşılamadı. Lütfen proxy adresini ve portunu denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Proxy 伺服器拒絕了連線。請檢查 Proxy 使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>無法連線到 Proxy 伺服器。請檢查 Proxy 位址和連接埠。</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>پراکسی سرور نے کنکشن مسترد کر دیا۔ براہ کرم پراکسی صارف نام اور پاس ورڈ جانچیں۔</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>پراکسی سرور تک رسائی نہیں ہو سکی۔ براہ کرم پراکسی پتہ اور پورٹ جانچیں۔</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

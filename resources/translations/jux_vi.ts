@@ -639,6 +639,14 @@ Nếu vẫn không thể kết nối, vui lòng tìm giải pháp trong mục H�
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>Máy chủ proxy đã từ chối kết nối. Vui lòng kiểm tra tên người dùng và mật khẩu proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>Không thể kết nối tới máy chủ proxy. Vui lòng kiểm tra địa chỉ và cổng proxy.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

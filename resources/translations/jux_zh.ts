@@ -639,6 +639,14 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>SOCKS5</source>
         <translation>SOCKS5</translation>
     </message>
+    <message>
+        <source>The proxy server refused the connection. Please check the proxy user name and password.</source>
+        <translation>代理服务器拒绝了连接。请检查代理用户名和密码。</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be reached. Please check the proxy address and port.</source>
+        <translation>无法连接到代理服务器。请检查代理服务器地址和端口。</translation>
+    </message>
 </context>
 <context>
     <name>velmio::ControlbarPanel</name>

@@ -214,6 +214,7 @@ void SessionCommunicator::joinSession(const QString& sessionKey, const QString& 
                                       const QString& screenName) {
     log("joinSession");
     resetShared();
+    m_joinProxyFailure.store(NoProxyFailure);
     {
         std::lock_guard<std::mutex> lock(m_paramsLock);
         m_params.userName = QString();
@@ -664,6 +665,19 @@ void SessionCommunicator::onCreateSession() {
     }
 }
 
+namespace {
+
+// What a failed relay connection says about the proxy it went through.
+int proxyFailureOf(const Exception& e) {
+    if (dynamic_cast<const ProxyClient::ProxyUnreachableException*>(&e))
+        return SessionCommunicator::ProxyUnreachable;
+    if (dynamic_cast<const ProxyClient::ProxyException*>(&e))
+        return SessionCommunicator::ProxyRefused;
+    return SessionCommunicator::NoProxyFailure;
+}
+
+} // namespace
+
 void SessionCommunicator::onJoinSession() {
     beginHandling(CS_JOIN_SESSION, true);
     m_passwordSupplied.store(false);
@@ -697,11 +711,12 @@ void SessionCommunicator::onJoinSession() {
             closeChannels();
             moveState(CS_JOIN_SESSION, CS_IDLE);
             return;
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
             log("onJoinSession(): NOT CONNECTED: Exception");
             closeChannels();
             if (superseded() || stopRequested())
                 return;
+            m_joinProxyFailure.store(proxyFailureOf(e));
             listener().onCannotJoin();
             throw Exception();
         }

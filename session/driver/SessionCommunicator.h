@@ -157,6 +157,11 @@ public:
 
     // --- State the controller reads (any thread) ---
     int sessionState() const { return m_state.load(); }
+    // Why the last join ended with onCannotJoin, when its relay connection failed on the
+    // proxy: the proxy refused (its credentials or the connection) or could not be reached.
+    // Set before that callback, cleared by joinSession.
+    enum JoinProxyFailure : int { NoProxyFailure = 0, ProxyRefused = 1, ProxyUnreachable = 2 };
+    int joinProxyFailure() const { return m_joinProxyFailure.load(); }
     // The connection configuration of the last successful relay join (its credentials as
     // the user gave them); unset before the first.
     ProxyInfo connectedConfiguration() const;
@@ -298,6 +303,7 @@ private:
     std::atomic<int> m_organizerId{0};
     std::atomic<int> m_sessionId{0};
     std::atomic<bool> m_passwordSupplied{false};
+    std::atomic<int> m_joinProxyFailure{NoProxyFailure};
     std::atomic<int> m_askedPartyId{0};
     std::atomic<int> m_requesterId{0};
     std::atomic<unsigned> m_requestSerial{0};

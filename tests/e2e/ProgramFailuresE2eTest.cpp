@@ -1,10 +1,11 @@
 // The program end to end when things go wrong: a full session, a session password (given
 // and refused), connections lost and regained, a reconnection that runs out, and a proxy
-// that wants Basic credentials (given, and refused).
+// that wants Basic credentials (given, and refused, for the web service or only for the
+// relay).
 
 #include "ProgramE2eSupport.h"
 
-#include "tests/support/ProxyProcess.h"
+#include "SquidProxy.h"
 
 #include <filesystem>
 #include <fstream>
@@ -96,59 +97,25 @@ TEST_F(ReconnectE2e, AReconnectionThatRunsOutEndsTheProgram) {
     quitBoth();
 }
 
-// A folder under /tmp that squid (working as the user "proxy") may use; removed with its
-// files by the destructor.
-class SquidFolder {
-public:
-    SquidFolder() {
-        char pattern[] = "/tmp/velmio-squid-XXXXXX";
-        path = ::mkdtemp(pattern);
-        ::chmod(path.c_str(), 0777);
-    }
-    ~SquidFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string file(const std::string& name) const { return path + "/" + name; }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(file(name)) << text;
-        ::chmod(file(name).c_str(), 0644);
-    }
-    std::string read(const std::string& name) const { return ClientHome::read(file(name)); }
-    std::string path;
-};
-
 // squid on 127.0.0.1 that wants Basic credentials: Aladdin, "open sesame".
 class ProxyE2e : public ProgramE2eTest {
 protected:
     void SetUp() override {
         ProgramE2eTest::SetUp();
-        const std::string squid = findProgram("squid");
-        if (squid.empty())
+        if (SquidProxy::program().empty())
             GTEST_SKIP() << "squid is not installed (scripts/deps installs it)";
-        port = freeLoopbackPort();
-        folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n");
-        folder.write(
-            "squid.conf",
-            "http_port 127.0.0.1:" + std::to_string(port) + "\npid_filename " + folder.file("squid.pid") +
-                "\ncache_log " + folder.file("cache.log") + "\ncoredump_dir " + folder.path +
-                "\naccess_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
-                "visible_hostname velmio-test\ndns_nameservers 127.0.0.1\n"
-                "pinger_enable off\nnetdb_filename none\nicp_port 0\nhtcp_port 0\n"
-                "shutdown_lifetime 0 seconds\n"
-                "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
-                folder.file("passwd") +
-                "\nauth_param basic children 2\nauth_param basic realm velmio\nauth_param basic casesensitive on\n"
-                "acl authed proxy_auth REQUIRED\nhttp_access allow authed\nhttp_access deny all\n");
-        proxy = std::make_unique<ChildProcess>(std::vector<std::string>{squid, "-N", "-n",
-                                                                        "velmioe2e" + std::to_string(port), "-f",
-                                                                        folder.file("squid.conf")},
-                                               folder.file("output.log"));
-        const bool listening = pollUntil([&] { return acceptsConnections(port); }, std::chrono::milliseconds(20),
-                                         std::chrono::seconds(15));
-        ASSERT_TRUE(listening) << folder.read("output.log") << folder.read("cache.log");
+        squid = std::make_unique<SquidProxy>(authentication());
+        port = squid->port;
+        ASSERT_TRUE(squid->listening) << squid->output();
     }
-    void TearDown() override { proxy.reset(); }
+    void TearDown() override { squid.reset(); }
+
+    virtual std::string authentication() {
+        // The password file, in a folder squid may read.
+        passwords.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n");
+        return "auth_param basic program /usr/lib/squid/basic_ncsa_auth " + passwords.file("passwd") +
+               "\nauth_param basic children 2\nauth_param basic realm velmio\nauth_param basic casesensitive on\n";
+    }
 
     // The viewer types squid's user and password into the proxy's question.
     void giveCredentials() {
@@ -163,9 +130,9 @@ protected:
                 "LAST_CONFIG_SETTINGS\\WEB_PROXY_PORT=" + std::to_string(port)};
     }
 
-    SquidFolder folder;
+    SquidFolder passwords;
+    std::unique_ptr<SquidProxy> squid;
     int port = 0;
-    std::unique_ptr<ChildProcess> proxy;
 };
 
 TEST_F(ProxyE2e, TheAnsweredCredentialsConnectAndTheWorkingConnectionIsKeptEncrypted) {
@@ -257,6 +224,42 @@ TEST_F(ProxyE2e, AProxyEnteredAfterAFailedJoinServesTheNextJoin) {
     giveCredentials();
     ASSERT_GE(viewer->waitForPrefix(eventLine(19), 60000, cancelled), 0)
         << traceOf(*viewer) << viewerHome->connectionLog();
+    quitBoth();
+}
+
+// The same squid, which asks a CONNECT to the relay's port for credentials again and again
+// (a deny line that ends with a credentials check): the web service is reached, the relay
+// connection is refused on the proxy.
+class RelayRefusedProxyE2e : public ProxyE2e {
+protected:
+    std::string authentication() override {
+        return ProxyE2e::authentication() + "acl relayAuthed proxy_auth REQUIRED\nacl relay port " +
+               std::to_string(service->relayPort()) + "\nhttp_access deny relay relayAuthed\n";
+    }
+};
+
+TEST_F(RelayRefusedProxyE2e, AJoinRefusedOnTheProxySaysSoAndOffersTheProxySettings) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+
+    viewerHome = home("viewer", timedJoin(kSessionKey, proxySettings()));
+    viewer = scripted(*viewerHome);
+    const int asked = waitForDialog(*viewer, "ProxyAuthenticationRequestDialog");
+    ASSERT_GE(asked, 0) << traceOf(*viewer);
+    giveCredentials();
+    // The join fails on the proxy (controller event 20): the user is told so in the dialog
+    // that offers the proxy's settings, and nothing joined.
+    const int failed = viewer->waitForPrefix(eventLine(20), 60000, asked);
+    ASSERT_GT(failed, asked) << traceOf(*viewer) << viewerHome->connectionLog();
+    const int offered = waitForDialog(*viewer, "ConnectionFailureNotificationDialog", 10000, failed);
+    ASSERT_GT(offered, failed) << traceOf(*viewer);
+    const std::string shown = viewer->lines()[offered];
+    EXPECT_NE(std::string::npos, shown.find("The proxy server refused the connection.")) << shown;
+    for (const std::string& field : {std::string("HTTPS"), std::string("127.0.0.1"), std::to_string(port)})
+        EXPECT_NE(std::string::npos, shown.find(" | " + field)) << shown;
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
+    EXPECT_NE(std::string::npos, viewerHome->connectionLog().find("OnCannotJoin: the proxy refused the connection"));
     quitBoth();
 }
 

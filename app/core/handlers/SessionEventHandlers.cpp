@@ -64,8 +64,7 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         onJoined();
         return;
     case CannotJoin:
-        m_c.lifecycle.clearSession(false, QString());
-        m_out.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
+        onCannotJoin();
         return;
     case DisconnectedByPresenter: {
         QString text = tr("Session ended.\nYou have been disconnected by the presenter.");
@@ -258,6 +257,20 @@ void SessionEventHandlers::onJoinCancelled() {
     m_out.ui().trayChanged();
 }
 
+void SessionEventHandlers::onCannotJoin() {
+    m_c.lifecycle.clearSession(false, QString());
+    const int proxyFailure = m_c.driver.joinProxyFailure();
+    if (proxyFailure == SessionCommunicator::NoProxyFailure) {
+        m_out.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
+        return;
+    }
+    // The relay connection failed on the proxy: the user is told why, with the proxy's
+    // settings at hand.
+    const bool unreachable = proxyFailure == SessionCommunicator::ProxyUnreachable;
+    m_out.log("OnCannotJoin: the proxy %s", unreachable ? "could not be reached" : "refused the connection");
+    showConnectionFailureDialog(unreachable ? IPrompts::ProxyUnreachable : IPrompts::ProxyRefused);
+}
+
 void SessionEventHandlers::onReconnectFailed(ControllerEvent& event) {
     takeServerError(event);
     m_out.log("OnSessionReconnectFailed: %s", m_c.state.sessionId().toUtf8().constData());
@@ -324,7 +337,7 @@ void SessionEventHandlers::onServerError(int code) {
     }
 }
 
-void SessionEventHandlers::showConnectionFailureDialog() {
+void SessionEventHandlers::showConnectionFailureDialog(int failure) {
     if (!m_out.prompts() || m_c.loop.isQuitting())
         return;
     ConfigurationManager& config = m_c.config;
@@ -332,6 +345,7 @@ void SessionEventHandlers::showConnectionFailureDialog() {
     current.host = config.get(Settings::WEB_PROXY_HOST);
     current.port = config.get(Settings::WEB_PROXY_PORT);
     current.type = config.get(Settings::WEB_PROXY_TYPE);
+    current.failure = failure;
     m_out.prompts()->askConnectionFailure(current, [this](bool accepted, IPrompts::ProxySettings settings) {
         if (!accepted)
             return;

@@ -65,7 +65,9 @@ public:
 
     // Offers the connection-failure question (the proxy settings as stored); OK stores the
     // user's values and marks the proxy settings changed for the next attempt.
-    void showConnectionFailureDialog();
+    // The connection settings offered after a failed connection; failure: why it failed on
+    // the proxy, when it did (IPrompts::ProxyFailure).
+    void showConnectionFailureDialog(int failure = IPrompts::ProxyFailureNotKnown);
     // The viewer window's unavailable-screen message, in the current language.
     void showRemoteScreenUnavailableText();
     // The viewer window's title and full-screen header: the product, the presenter's name
@@ -87,6 +89,7 @@ private:
     void onJoinFailed(ControllerEvent& event);
     void onJoined();
     void onJoinCancelled();
+    void onCannotJoin();
     void onReconnectFailed(ControllerEvent& event);
     void onFirstScreenReceived();
     void onViewerWindowClose();

@@ -44,10 +44,14 @@ public:
     // Buttons of a message box.
     enum Button : int { Ok = 1, Cancel = 2, Yes = 4, No = 8, Retry = 16 };
 
+    // Why a connection failed on its proxy, told above the general words of the connection
+    // failure.
+    enum ProxyFailure : int { ProxyFailureNotKnown = 0, ProxyRefused = 1, ProxyUnreachable = 2 };
     struct ProxySettings {
         QString host;
         QString port;
-        int type = 0; // 0 none, 1 HTTPS (CONNECT), 2 SOCKS4, 3 SOCKS5, 4 HTTP
+        int type = 0;                       // 0 none, 1 HTTPS (CONNECT), 2 SOCKS4, 3 SOCKS5, 4 HTTP
+        int failure = ProxyFailureNotKnown; // asked only; the answer carries none
     };
     struct Credentials {
         QString user;

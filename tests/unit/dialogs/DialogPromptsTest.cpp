@@ -193,20 +193,28 @@ TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
 }
 
 TEST_F(DialogPromptsTest, ConnectionFailureShowsAndReturnsTheProxy) {
+    // A failure on the proxy is said first; without one the dialog starts with its general
+    // words.
     struct Case {
         int stored;
         int row;
         bool ok;
-    } cases[] = {{4, 1, true}, {1, 2, true}, {5, 0, false}};
+        int failure;
+        const char* first;
+    } cases[] = {{4, 1, true, IPrompts::ProxyFailureNotKnown, "Velmio could not connect."},
+                 {1, 2, true, IPrompts::ProxyRefused, "The proxy server refused the connection."},
+                 {5, 0, false, IPrompts::ProxyUnreachable, "The proxy server could not be reached."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         std::optional<std::pair<bool, IPrompts::ProxySettings>> answer;
-        IPrompts::ProxySettings current{QStringLiteral("proxy.example"), QStringLiteral("3128"), c.stored};
+        IPrompts::ProxySettings current{QStringLiteral("proxy.example"), QStringLiteral("3128"), c.stored, c.failure};
         auto ticket = prompts.askConnectionFailure(current, [&](bool accepted, IPrompts::ProxySettings settings) {
             answer = {accepted, settings};
         });
         auto* dialog = openDialog<ConnectionFailureNotificationDialog>(prompts, ticket);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->titleLabel()->text().remove(QStringLiteral("<b>")).startsWith(QLatin1String(c.first)))
+            << dialog->titleLabel()->text().toStdString();
         EXPECT_EQ(dialog->proxyAddressEdit()->text(), QStringLiteral("proxy.example"));
         EXPECT_EQ(dialog->proxyTypeCombo()->currentIndex(), c.row);
         if (c.ok)

@@ -1,6 +1,7 @@
 // Writes pictures of the busy popup over the main window and of every dialog, styled as in
 // the program, into gallery/ of the build folder.
 
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
@@ -139,6 +140,12 @@ TEST_F(DialogGallery, ConnectionAndSessionEndDialogs) {
         dialog.proxyPortEdit()->setText(QStringLiteral("3128"));
         dialog.selectProxyType(4);
         saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure.png"));
+        // A join that failed on the proxy says why first.
+        dialog.selectProxyType(1);
+        dialog.setProxyFailure(IPrompts::ProxyRefused);
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_refused.png"));
+        dialog.setProxyFailure(IPrompts::ProxyUnreachable);
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_unreachable.png"));
     }
     {
         ProxyAuthenticationRequestDialog dialog(nullptr, QStringLiteral("proxy.example : 3128"), 1, true);

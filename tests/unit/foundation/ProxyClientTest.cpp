@@ -267,8 +267,12 @@ TEST_F(ProxyClientTest, ConnectKeepsTheDestinationsFirstBytesAndMapsRefusals) {
     LoopbackListener closed; // bound and listening, but we close it first
     proxyPort = closed.port();
     closed.socket.close();
-    EXPECT_TRUE(connectThrows<ProxyClient::ProxyException>(ProxyClient::kHttpConnect));
+    EXPECT_TRUE(connectThrows<ProxyClient::ProxyUnreachableException>(ProxyClient::kHttpConnect));
     EXPECT_EQ(client.errorText, "Cannot connect HTTPS Proxy");
+    // A proxy that answers but refuses is not unreachable.
+    proxyPort = proxy.port();
+    client.user = "";
+    EXPECT_FALSE(connectThrows<ProxyClient::ProxyUnreachableException>(ProxyClient::kHttpConnect, "blocked.test"));
 }
 
 TEST_F(ProxyClientTest, ConnectAuthenticatesWithBasicAndRemembersIt) {

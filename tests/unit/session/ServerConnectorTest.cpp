@@ -207,6 +207,23 @@ TEST(ServerConnector, DirectFailureFallsBackToTheTunnel) {
     EXPECT_TRUE(c.log.contains("Original proxy type was NONE"));
 }
 
+// A relay connection through an HTTPS proxy nobody answers on fails as the proxy's, not the
+// relay's, and says it could not be reached (what the user is told); the credentials stay
+// out of the log.
+TEST(ServerConnector, AnUnreachableProxySaysSo) {
+    FakeRelay relay;
+    relay.setOptions(relayOptions());
+    Connector c(2);
+    ProxyInfo proxy;
+    proxy.set(ProxyClient::kHttpConnect, "127.0.0.1", closedLoopbackPort(), "proxyUser", "pxSecret", "pxDomain");
+    c.connector.setConnection(proxy);
+    EXPECT_THROW(c.connector.join("127.0.0.1", relay.port(), 1, false, true, true),
+                 ProxyClient::ProxyUnreachableException);
+    EXPECT_TRUE(c.log.contains("[***:***/***]"));
+    for (const char* credential : {"proxyUser", "pxSecret", "pxDomain"})
+        EXPECT_FALSE(c.log.contains(credential)) << credential;
+}
+
 TEST(ChallengeKey, MatchesTheDigestOracle) {
     const std::string random16 = "0123456789abcdef";
     const std::string random32 = random16 + "FEDCBA9876543210";
