@@ -33,7 +33,9 @@
 #include <QRect>
 
 #include "ProgramE2eSupport.h"
+#include "SquidProxy.h"
 #include "UserDesktop.h"
+#include "foundation/crypto/StoredString.h"
 #include "tests/support/GalleryFolder.h"
 #include "tests/support/XvncProcess.h"
 // Last: Xlib's macros (None, Bool) would clash with the headers above.
@@ -46,6 +48,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 namespace velmio::test {
@@ -745,6 +748,118 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     viewer->signal(SIGTERM);
     EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
     EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- A join through an NTLM proxy ---------------------------------------------------------
+//
+// The viewer's network lets connections out only through squid, which wants NTLM (its
+// ntlm_fake_auth helper takes any user: what is tested is our side of the handshake). The
+// viewer's configuration names squid as its HTTPS proxy with the credentials stored as the
+// program stores them. The viewer joins from its join panel: the web service's request, the
+// relay's control connection and its screen connection each go through squid, each with an
+// NTLM handshake of its own, and the presenter's screen arrives. The proxy's user name shows
+// nowhere in the connection log.
+
+class ShippingNtlmProxyE2e : public ShippingDesktopE2e {
+protected:
+    void SetUp() override {
+        ShippingDesktopE2e::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (SquidProxy::program().empty())
+            GTEST_SKIP() << "squid is not installed (scripts/deps installs it)";
+        squid = std::make_unique<SquidProxy>(
+            "auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\nauth_param ntlm children 2\n", true);
+        ASSERT_TRUE(squid->listening) << squid->output();
+    }
+    void TearDown() override {
+        ShippingDesktopE2e::TearDown();
+        squid.reset();
+    }
+
+    // The proxy settings of the viewer's config.ini: HTTPS (CONNECT) through squid, the
+    // credentials encrypted as the program keeps them.
+    std::vector<std::string> ntlmProxySettings() const {
+        auto stored = [](const char* text) { return encryptStoredString(QString::fromLatin1(text)).toStdString(); };
+        return {"LAST_CONFIG_SETTINGS\\WEB_PROXY_TYPE=1",
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=127.0.0.1",
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_PORT=" + std::to_string(squid->port),
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_USERNAME=" + stored(kProxyUser),
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_PASSWORD=" + stored("Pa55word"),
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_DOMAIN=" + stored("CORP")};
+    }
+
+    // The tunnels squid opened to 127.0.0.1:port for an authenticated user (its access log
+    // names one where it authenticated none: "-"), where a tunnel is written when it closes.
+    int tunnelsTo(int port) const {
+        std::istringstream log(squid->folder.read("access.log"));
+        const std::string target = " CONNECT 127.0.0.1:" + std::to_string(port) + " ";
+        int count = 0;
+        for (std::string line; std::getline(log, line);)
+            count += line.find(" TCP_TUNNEL/200 ") != std::string::npos && line.find(target) != std::string::npos &&
+                     line.find(target + "- ") == std::string::npos;
+        return count;
+    }
+
+    static constexpr const char* kProxyUser = "ntlm-alice";
+    std::unique_ptr<SquidProxy> squid;
+};
+
+TEST_F(ShippingNtlmProxyE2e, TheViewerJoinsThroughAnNtlmProxyOnEveryConnection) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+
+    // The join panel's way: a click in the session ID field, the ID typed, Return.
+    viewerHome = home("viewer", ntlmProxySettings());
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "profiles answer", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+    const User v = viewerUser();
+    const UserDesktop::Window window = mainWindow(v);
+    clickIn(v, window, place::sessionIdField());
+    ASSERT_TRUE(v.desk->waitForFocus(window));
+    ASSERT_TRUE(v.desk->type(kSessionKey));
+    ASSERT_TRUE(v.desk->key("Return"));
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->connectionLog() << squid->output();
+    // The viewer window with the presenter's screen (its main window on the flat desktop), as
+    // the user sees it.
+    const std::optional<UserDesktop::Window> shown = v.desk->waitForWindow(
+        viewer->pid(), [](const UserDesktop::Window& w) { return w.width > 300; });
+    ASSERT_TRUE(shown) << "no viewer window; the viewer's windows:\n" << v.desk->describeWindows(viewer->pid());
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage screen = v.desk->screen();
+        const QRect inside =
+            QRect(shown->x, shown->y + 30, shown->width, shown->height - 40).intersected(screen.rect());
+        int differing = 0;
+        for (int y = inside.top(); y <= inside.bottom(); y += 2)
+            for (int x = inside.left(); x <= inside.right(); x += 2)
+                differing += colourDistance(screen.pixel(x, y), screen.pixel(inside.topLeft())) > 48;
+        return differing > 500;
+    })) << "the viewer window shows nothing of the presenter's screen";
+    picture(v, "12-viewer-joined-through-ntlm-proxy.png");
+
+    // Both relay connections went through the proxy.
+    const std::string log = viewerHome->connectionLog();
+    const std::string via = " via 127.0.0.1:" + std::to_string(squid->port) + " 1 ";
+    for (const char* channel : {"CONTROL", "SCREEN"}) {
+        EXPECT_NE(std::string::npos, log.find(std::string("Try connect ") + channel +
+                                              " to: 127.0.0.1:" + std::to_string(service->relayPort()) + via))
+            << log;
+        EXPECT_NE(std::string::npos, log.find(std::string("connectToServer(): ") + channel + " CONNECTED")) << log;
+    }
+    EXPECT_EQ(std::string::npos, log.find(kProxyUser)) << "the proxy's user name is logged";
+    EXPECT_EQ(std::string::npos, log.find("CORP")) << "the proxy's domain is logged";
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+    // squid logged every tunnel as the proxy's user: the web service's and both relay
+    // connections'.
+    EXPECT_TRUE(waitUntil([&] { return tunnelsTo(service->relayPort()) >= 2 && tunnelsTo(service->webPort()) >= 1; }))
+        << squid->folder.read("access.log");
 }
 
 // --- Questions over the full-screen viewer ------------------------------------------------
