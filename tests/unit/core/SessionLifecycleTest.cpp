@@ -318,8 +318,9 @@ TEST_F(SessionLifecycleTest, TheSettingsSecretsAreReadInEitherFormAndKeptEncrypt
             jux->setUpEngines();
             giveStandardProfile();
             jux->commands().startSession("111222333", QString(), QString(), true);
-            if (secret == &Settings::SESSION_PASSWORD)
+            if (secret == &Settings::SESSION_PASSWORD) {
                 EXPECT_EQ("open-sesame", jux->pendingSessionPassword().toStdString());
+            }
             EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("open-sesame"));
             EXPECT_EQ("open-sesame", config.get(*secret).toStdString());
             config.set(*secret, QString());
