@@ -213,11 +213,15 @@ void FileTransferRqDialog::setRequest(int participantId, const QString& particip
         rows.append(more);
     }
     m_treeFiles->addTopLevelItems(rows);
-    const QString who = participantName.isEmpty() ? tr("A participant") : ForeignText::embedded(participantName);
     //: %1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")
-    m_lblInfo->setText(tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2",
-                          nullptr, m_files.count)
-                           .arg(who, byteSize(total)));
+    QString info = tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2", nullptr,
+                      m_files.count);
+    info.replace(QStringLiteral("%2"), byteSize(total));
+    if (participantName.isEmpty())
+        info.replace(QStringLiteral("%1"), tr("A participant"));
+    else
+        info = ForeignText::inSentence(info, u"%1", participantName);
+    m_lblInfo->setText(info);
     fitTexts();
     m_btnAccept->setFocus();
 }

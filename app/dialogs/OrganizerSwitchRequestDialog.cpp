@@ -110,10 +110,8 @@ void OrganizerSwitchRequestDialog::retranslate() {
     for (int row = 0; row < m_listParticipants->count(); ++row) {
         QListWidgetItem* item = m_listParticipants->item(row);
         if (item->data(Qt::UserRole + 1).toBool()) {
-            QString text = tr("<presenter_name> (Presenter)");
-            text.replace(QStringLiteral("<presenter_name>"),
-                         ForeignText::embedded(item->data(Qt::UserRole + 2).toString()));
-            item->setText(text);
+            item->setText(ForeignText::inSentence(tr("<presenter_name> (Presenter)"), u"<presenter_name>",
+                                                  item->data(Qt::UserRole + 2).toString()));
         }
     }
 }

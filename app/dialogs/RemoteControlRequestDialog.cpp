@@ -68,7 +68,7 @@ void RemoteControlRequestDialog::retranslate() {
     setWindowTitle(tr("Remote Control Request"));
     //: %1 is the name of the participant who asks for control.
     m_labelMainText->setText(
-        tr("Do you want to give keyboard and mouse control to %1?").arg(ForeignText::embedded(m_participantName)));
+        ForeignText::inSentence(tr("Do you want to give keyboard and mouse control to %1?"), u"%1", m_participantName));
     m_buttonYes->setText(tr("Yes, give remote control"));
     m_buttonCancel->setText(tr("Cancel"));
     m_labelAdditionalText->setText(tr("To regain keyboard and mouse control, press Ctrl+F12."));

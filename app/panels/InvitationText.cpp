@@ -1,5 +1,7 @@
 #include "app/panels/InvitationText.h"
 
+#include "foundation/text/ForeignText.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -43,7 +45,9 @@ QString InvitationText::build(const QString& templateText, const QString& produc
         key = dashedSessionId(key);
     QString text = templateText;
     text.replace(QStringLiteral("<app_name>"), productName);
-    text.replace(QStringLiteral("<session_key>"), key);
+    // The ID reads left to right whatever the sentence (digits after Arabic letters would be
+    // laid out as Arabic numbers, their groups from the right).
+    text = ForeignText::inSentence(text, u"<session_key>", key);
     text.replace(QStringLiteral("<url_join_session>"), joinLink);
     const qsizetype from = text.indexOf(begin);
     const qsizetype to = from < 0 ? -1 : text.indexOf(end, from + begin.size());
@@ -53,7 +57,7 @@ QString InvitationText::build(const QString& templateText, const QString& produc
         text.remove(begin);
         text.remove(end);
     }
-    text.replace(QStringLiteral("<session_id>"), sessionId);
+    text = ForeignText::inSentence(text, u"<session_id>", sessionId);
     text.replace(QStringLiteral("<session_password>"), password);
     static const QString login = QStringLiteral("<url_session_login>");
     if (loginAddress.isEmpty()) {

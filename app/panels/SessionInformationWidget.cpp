@@ -12,6 +12,7 @@
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -701,8 +702,8 @@ void SessionInformationWidget::onDisconnect() {
         return;
     const int id = p->id;
     //: <participant> is the participant's name.
-    QString text = tr("Are you sure you want to disconnect \n <participant>?");
-    text.replace(QStringLiteral("<participant>"), p->shownName());
+    const QString text = ForeignText::inSentence(tr("Are you sure you want to disconnect \n <participant>?"),
+                                                 u"<participant>", p->name);
     IPanelCore* c = &core();
     core().askYesNo(text, [c, id](bool yes) {
         if (!yes)

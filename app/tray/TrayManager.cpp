@@ -583,11 +583,11 @@ TrayManager::Look TrayManager::look() const {
         icon = QStringLiteral(":/images/tray/ti_viewer.png");
         QString presenterName;
         if (std::optional<PanelParticipant> presenter = m_core.participant(m_core.presenterId()))
-            presenterName = presenter->shownName();
+            presenterName = presenter->name;
         tip = tr("Presenter Name: <presenter_name>\nYour Name: <screen_name>\nSession ID: <session_id>");
-        tip.replace(QStringLiteral("<session_id>"), sessionId);
-        tip.replace(QStringLiteral("<screen_name>"), ForeignText::embedded(m_core.screenName()));
-        tip.replace(QStringLiteral("<presenter_name>"), presenterName);
+        tip = ForeignText::inSentence(tip, u"<session_id>", sessionId);
+        tip = ForeignText::inSentence(tip, u"<screen_name>", m_core.screenName());
+        tip = ForeignText::inSentence(tip, u"<presenter_name>", presenterName);
     } else if (m_core.isPresenter() && connecting()) {
         icon = QStringLiteral(":/images/tray/ti_connecting.png");
         blink = icon;
@@ -605,7 +605,7 @@ TrayManager::Look TrayManager::look() const {
         tip = tr("Session ID: <session_key> <session_password_text>\nParticipants: <viewers_count>");
         tip.replace(QStringLiteral("<viewers_count>"), QString::number(viewers));
         tip.replace(QStringLiteral("<session_password_text>"), password);
-        tip.replace(QStringLiteral("<session_key>"), sessionId);
+        tip = ForeignText::inSentence(tip, u"<session_key>", sessionId);
         icon = viewers > 0 ? QStringLiteral(":/images/tray/ti_viewers.png")
                            : QStringLiteral(":/images/tray/ti_active.png");
         const int holder = m_core.remoteControlHolderId();
@@ -614,13 +614,13 @@ TrayManager::Look TrayManager::look() const {
             if (std::optional<PanelParticipant> p = m_core.participant(holder)) {
                 tip = tr("Remote keyboard and mouse control by <viewer_name>.\nPress Ctrl + F12 to regain keyboard "
                          "and mouse control.");
-                tip.replace(QStringLiteral("<viewer_name>"), p->shownName());
+                tip = ForeignText::inSentence(tip, u"<viewer_name>", p->name);
             }
         }
         if (m_core.presenterSwitchPending()) {
             blink = QStringLiteral(":/images/tray/ti_switching_presenter.png");
             tip = tr("Switching presenter to <viewer_name>.");
-            tip.replace(QStringLiteral("<viewer_name>"), ForeignText::embedded(m_host.switchTargetName()));
+            tip = ForeignText::inSentence(tip, u"<viewer_name>", m_host.switchTargetName());
         } else if (m_core.transmissionPaused()) {
             blink = icon;
         }

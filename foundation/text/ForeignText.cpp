@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmio {
@@ -49,21 +50,71 @@ Qt::LayoutDirection ForeignText::interfaceDirection() {
 
 QString ForeignText::embedded(const QString& text) { return embedded(text, interfaceDirection()); }
 
+Qt::LayoutDirection ForeignText::ownDirection(QStringView text, Qt::LayoutDirection none) {
+    for (QChar c : text) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirL)
+            return Qt::LeftToRight;
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return Qt::RightToLeft;
+    }
+    return none;
+}
+
+namespace {
+
+bool isTokenUnit(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           c == QLatin1Char('_');
+}
+
+} // namespace
+
+Qt::LayoutDirection ForeignText::sentenceDirection(QStringView sentence) {
+    qsizetype at = 0;
+    while (at < sentence.size()) {
+        if (sentence[at] == QLatin1Char('<')) {
+            qsizetype end = at + 1;
+            while (end < sentence.size() && isTokenUnit(sentence[end]))
+                ++end;
+            if (end > at + 1 && end < sentence.size() && sentence[end] == QLatin1Char('>')) {
+                at = end + 1; // a token, not the sentence's text
+                continue;
+            }
+        }
+        const QChar::Direction d = sentence[at].direction();
+        if (d == QChar::DirL)
+            return Qt::LeftToRight;
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return Qt::RightToLeft;
+        ++at;
+    }
+    return interfaceDirection();
+}
+
+QString ForeignText::inSentence(QString sentence, QStringView token, const QString& text) {
+    if (token.isEmpty() || !sentence.contains(token))
+        return sentence;
+    const Qt::LayoutDirection direction = sentenceDirection(sentence);
+    // Digits and signs read left to right in a left-to-right sentence already (what stands
+    // before them in another direction ends in a mark of the sentence's): an English
+    // invitation keeps its ID as plain as it was, for whoever copies it from there.
+    const QString own = withoutBidiControls(text);
+    const bool noLetter = std::none_of(own.begin(), own.end(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL;
+    });
+    const bool plain = direction == Qt::LeftToRight && noLetter;
+    sentence.replace(token.toString(), plain ? own : embedded(text, direction));
+    return sentence;
+}
+
 QString ForeignText::embedded(const QString& text, Qt::LayoutDirection sentence) {
     // The text's own controls go first: a stray pop would end the embedding early.
     const QString own = withoutBidiControls(text);
     if (own.isEmpty())
         return own;
-    bool rightToLeft = false;
-    for (QChar c : own) {
-        const QChar::Direction d = c.direction();
-        if (d == QChar::DirL)
-            break;
-        if (d == QChar::DirR || d == QChar::DirAL) {
-            rightToLeft = true;
-            break;
-        }
-    }
+    const bool rightToLeft = ownDirection(own, Qt::LeftToRight) == Qt::RightToLeft;
     // An embedding, not an isolate (U+2068/U+2069): the common interface fonts lack the
     // isolates, and a line holding one takes the taller fallback font's line height. The
     // marks are zero-width and leave the line's height as it is.

@@ -43,8 +43,7 @@ public:
     // isolates, and a line holding one takes the taller fallback font's line height.
     //
     // A participant's name in the panels is shown through PanelParticipant::shownName, which
-    // applies this; the program calls it by hand only for names that come as bare text (a
-    // chat line's sender, an offer's sender, a notice's name).
+    // applies this; a name put into a sentence for a token goes through inSentence.
     //
     // Without a sentence direction the interface's is taken: the application's layout
     // direction where it is a GUI application, else the one the installed translation gives
@@ -53,6 +52,22 @@ public:
     static QString embedded(const QString& text, Qt::LayoutDirection sentence);
     // The interface's direction as embedded(text) takes it.
     static Qt::LayoutDirection interfaceDirection();
+    // The direction of a text's first strong letter; `none` when it has none.
+    static Qt::LayoutDirection ownDirection(QStringView text, Qt::LayoutDirection none);
+    // The direction a reader's layout gives a sentence of the program's own: that of its
+    // first strong letter outside its tokens ("<viewer_name>", lower-case letters, digits and
+    // underscores between angle brackets); the interface's when it has none. A window title
+    // that starts with the product's Latin name reads left to right in every language.
+    static Qt::LayoutDirection sentenceDirection(QStringView sentence);
+    // The one way a name, a session ID or any other text that is not the sentence's own is put
+    // into a sentence of the program's: every `token` replaced by embedded(text, direction of
+    // the sentence). A name reads in its own direction and leaves the sentence's alone; a
+    // text without letters (the ID "123-456-789") reads left to right, so that the digits of
+    // an ID after Arabic letters are not taken for Arabic numbers whose groups are laid out
+    // from the right ("789-456-123"). In a left-to-right sentence such a text reads so
+    // already and stands bare (without its controls). The sentence's direction is taken
+    // before anything is put in.
+    static QString inSentence(QString sentence, QStringView token, const QString& text);
     // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
     static QString shown(QString text, int maxUnits);
     // The same of a part of a longer text: only what is kept is copied (unless the part

@@ -31,16 +31,6 @@ namespace velmio {
 
 ModuleSender ParticipantEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
-namespace {
-
-// The name stands embedded in its own direction (a Latin name in an Arabic notice).
-QString withName(QString result, const char* token, const QString& name) {
-    result.replace(QString::fromLatin1(token), ForeignText::embedded(name));
-    return result;
-}
-
-} // namespace
-
 void ParticipantEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
     ParticipantList& list = m_list;
@@ -228,9 +218,9 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     m_out.log("OnViewerJoined, viewer_id: %d, viewers count: %d", id, count);
     m_out.ui().trayChanged();
     if (event.a != 0) {
-        m_out.ui().notice(joined->name.isEmpty()
-                              ? tr("The participant has joined the session.")
-                              : withName(tr("<viewer_name>\nhas joined the session."), "<viewer_name>", joined->name));
+        m_out.ui().notice(joined->name.isEmpty() ? tr("The participant has joined the session.")
+                                                 : ForeignText::inSentence(tr("<viewer_name>\nhas joined the session."),
+                                                                           u"<viewer_name>", joined->name));
     }
     if (!isSelf && m_c.state.startMode() != 0 && driver.isOrganizer() && list.switchTarget().id == 0 &&
         joined->canPresenter) {
@@ -253,7 +243,8 @@ void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
     if (record) {
         wasPresenter = record->isPresenter;
         if (notify && !m_c.state.sessionEnded())
-            m_out.ui().notice(withName(tr("<viewer_name>\nhas left the session."), "<viewer_name>", record->name));
+            m_out.ui().notice(
+                ForeignText::inSentence(tr("<viewer_name>\nhas left the session."), u"<viewer_name>", record->name));
     }
     if (m_c.state.isPresenter() && m_c.presenter.remoteController() == id) {
         m_c.presenter.revokeRemoteControl();
@@ -286,9 +277,9 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     m_out.ui().trayChanged();
     const ParticipantInfo* presenter = list.find(id);
     if (m_c.lifecycle.presenterAnnounced() && list.count() > 1 && presenter) {
-        m_out.ui().notice(
-            withName(notify ? tr("<presenter_name>\nis now the presenter") : tr("<presenter_name>\nis the presenter"),
-                     "<presenter_name>", presenter->name));
+        m_out.ui().notice(ForeignText::inSentence(notify ? tr("<presenter_name>\nis now the presenter")
+                                                         : tr("<presenter_name>\nis the presenter"),
+                                                  u"<presenter_name>", presenter->name));
     }
     m_c.sessionEvents.updateViewerTitle();
     m_c.sessionEvents.showRemoteScreenUnavailableText();
@@ -400,8 +391,8 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
     m_out.log("OnBecomePresenterDeclined");
     ParticipantList& list = m_list;
-    QString text = withName(tr("<screen_name> refused to become the presenter."), "<screen_name>",
-                            list.switchTarget().name);
+    QString text = ForeignText::inSentence(tr("<screen_name> refused to become the presenter."), u"<screen_name>",
+                                           list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
     m_out.ui().switchBoxesReset(false);
     m_out.ui().trayChanged();

@@ -13,6 +13,7 @@
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 #include "session/driver/SessionCommunicator.h"
 
 #include <algorithm>
@@ -181,9 +182,9 @@ void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
         return;
     const int previous = m_c.presenter.remoteController();
     m_c.presenter.grantRemoteControl(viewerId);
-    QString notice = tr("<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.");
-    notice.replace(QStringLiteral("<viewer_name>"), viewer->name);
-    m_out.ui().notice(notice);
+    m_out.ui().notice(ForeignText::inSentence(
+        tr("<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control."),
+        u"<viewer_name>", viewer->name));
     m_c.participantEvents.remoteControlChanged(viewerId, true);
     if (previous != 0 && previous != viewerId)
         releaseControlOf(previous);

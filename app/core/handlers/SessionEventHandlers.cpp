@@ -20,6 +20,7 @@
 #include "app/messages/Profile.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 #include "session/driver/SessionCommunicator.h"
 
 #include <QPixmap>
@@ -365,12 +366,14 @@ void SessionEventHandlers::showRemoteScreenUnavailableText() {
 
 void SessionEventHandlers::updateViewerTitle() {
     const ParticipantInfo* presenter = m_c.participants.presenter();
+    // The name and the ID are put into the whole title: it starts with the product's Latin
+    // name, so it reads left to right in every language, and so do they within it.
     //: Follows the product name in the viewer window's title.
-    QString title = tr(" - <presenter_name> / <session_id>");
-    title.replace(QStringLiteral("<presenter_name>"), presenter ? presenter->name : QString());
-    title.replace(QStringLiteral("<session_id>"), formatSessionId(m_c.state.sessionId()));
+    QString title = SessionErrorTexts::productName() + tr(" - <presenter_name> / <session_id>");
+    title = ForeignText::inSentence(title, u"<session_id>", formatSessionId(m_c.state.sessionId()));
+    title = ForeignText::inSentence(title, u"<presenter_name>", presenter ? presenter->name : QString());
     ViewerDlg& window = m_c.viewerWindow;
-    window.setTitle(SessionErrorTexts::productName() + title);
+    window.setTitle(title);
     window.setHeaderColors(QColor(255, 255, 255), QColor(131, 44, 12), QColor(201, 126, 34), QColor(170, 27, 26),
                            QColor(216, 161, 95), QColor(170, 27, 26));
     window.setHeaderText(presenter ? presenter->name : QString());

@@ -15,6 +15,7 @@
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 #include "tests/support/ControllerParticipants.h"
 #include "tests/support/ControllerRoles.h"
 #include "tests/support/PseudoTranslation.h"
@@ -139,7 +140,8 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
     joinParticipant(*jux, participant(7, "Ann", true)); // the title is a viewer's
     jux->commands().updateViewerTitle();
-    const QString english = jux->viewerWindow().windowTitle();
+    // The name stands embedded in the title (its direction controls aside, as it reads).
+    const QString english = ForeignText::withoutBidiControls(jux->viewerWindow().windowTitle());
     EXPECT_TRUE(english.contains(QLatin1String(" - Ann / "))) << english.toStdString();
     ExtractedTextsScope scope;
     jux->commands().updateViewerTitle();

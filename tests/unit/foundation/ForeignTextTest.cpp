@@ -78,6 +78,45 @@ TEST(ForeignTextTest, ANameAtTheStartKeepsTheSentencesDirection) {
     }
 }
 
+// A name or an ID put into a sentence for its token stands embedded between marks of the
+// sentence's direction: that of the sentence's first letter outside its tokens, else the
+// interface's (left to right here). An ID has no letter and reads left to right: embedded in
+// a right-to-left sentence, bare in a left-to-right one.
+TEST(ForeignTextTest, ATextPutIntoASentenceTakesTheSentencesDirectionForItsMarks) {
+    const QString lrm(QChar(0x200E)), rlm(QChar(0x200F)), lre(QChar(0x202A)), rle(QChar(0x202B)), pdf(QChar(0x202C));
+    const QString id = QStringLiteral("123-456-789");
+    const QString sara = QString::fromUtf8("سارا");
+    const struct {
+        const char* what;
+        QString sentence;
+        const char16_t* token;
+        QString text;
+        QString result;
+    } cases[] = {
+        {"ID, English", QStringLiteral("Session ID: <session_id>"), u"<session_id>", id,
+         QStringLiteral("Session ID: ") + id},
+        {"ID, Arabic", QString::fromUtf8("معرّف الجلسة: <session_id>"), u"<session_id>", id,
+         QString::fromUtf8("معرّف الجلسة: ") + rlm + lre + id + pdf + rlm},
+        {"name first, Arabic after it", QString::fromUtf8("<viewer_name>\nلديه التحكم"), u"<viewer_name>",
+         QStringLiteral("Bob"), rlm + lre + QStringLiteral("Bob") + pdf + rlm + QString::fromUtf8("\nلديه التحكم")},
+        {"ID after a name, English", QStringLiteral("Velmio - ") + lrm + rle + sara + pdf + lrm + " / <session_id>",
+         u"<session_id>", id, QStringLiteral("Velmio - ") + lrm + rle + sara + pdf + lrm + " / " + id},
+        {"Latin title, Arabic name", QStringLiteral("Velmio - <presenter_name> / <session_id>"), u"<presenter_name>",
+         sara, QStringLiteral("Velmio - ") + lrm + rle + sara + pdf + lrm + QStringLiteral(" / <session_id>")},
+        {"only tokens: the interface's", QStringLiteral("<a> <b>"), u"<a>", sara,
+         lrm + rle + sara + pdf + lrm + QStringLiteral(" <b>")},
+        {"%1 and every occurrence", QString::fromUtf8("%1 و%1"), u"%1", QStringLiteral("x"),
+         rlm + lre + QStringLiteral("x") + pdf + rlm + QString::fromUtf8(" و") + rlm + lre + QStringLiteral("x") + pdf +
+             rlm},
+        {"no token", QStringLiteral("Hello"), u"<a>", QStringLiteral("x"), QStringLiteral("Hello")},
+        {"empty text", QStringLiteral("Hi <a>!"), u"<a>", QString(), QStringLiteral("Hi !")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ForeignText::inSentence(c.sentence, c.token, c.text), c.result) << c.what;
+    EXPECT_EQ(ForeignText::sentenceDirection(u"<presenter_name>: Ann"), Qt::LeftToRight);
+    EXPECT_EQ(ForeignText::sentenceDirection(QString::fromUtf8("<x> شكرا")), Qt::RightToLeft);
+}
+
 TEST(ForeignTextTest, CutsKeepSurrogatePairsWhole) {
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
     EXPECT_EQ(ForeignText::cut(QStringLiteral("abcd"), 3), QStringLiteral("abc"));

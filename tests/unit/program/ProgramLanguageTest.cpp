@@ -13,6 +13,7 @@
 #include "app/panels/SessionToolbarWidget.h"
 #include "app/tray/TrayManager.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 #include "tests/support/ControllerParticipants.h"
 #include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
@@ -57,7 +58,8 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
         return zoom ? zoom->toolTip() : QString();
     };
     ASSERT_TRUE(zoomTip().startsWith(QLatin1String("Zoom On"))) << zoomTip().toStdString();
-    ASSERT_FALSE(jux.viewerWindow().windowTitle().contains(QLatin1String(" - Ann / ")))
+    ASSERT_FALSE(
+        ForeignText::withoutBidiControls(jux.viewerWindow().windowTitle()).contains(QLatin1String(" - Ann / ")))
         << jux.viewerWindow().windowTitle().toStdString();
 
     LanguageManager& languages = programApplication().languages();
@@ -71,7 +73,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     EXPECT_TRUE(texts(window->tray().viewerMenu()).contains(QStringLiteral("Sitzung verlassen")))
         << texts(window->tray().viewerMenu()).join(u'|').toStdString();
     EXPECT_TRUE(zoomTip().startsWith(QLatin1String("Zoom ein"))) << zoomTip().toStdString();
-    EXPECT_TRUE(jux.viewerWindow().windowTitle().contains(QLatin1String(" - Ann / ")))
+    EXPECT_TRUE(ForeignText::withoutBidiControls(jux.viewerWindow().windowTitle()).contains(QLatin1String(" - Ann / ")))
         << jux.viewerWindow().windowTitle().toStdString();
 
     ASSERT_TRUE(languages.setLanguage(indexOf(languages, "en")));

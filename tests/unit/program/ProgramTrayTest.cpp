@@ -158,8 +158,9 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
     EXPECT_FALSE(holds(2));
     EXPECT_TRUE(holds(3));
     EXPECT_EQ(3, jux().presenterEngine().remoteController());
-    EXPECT_EQ("Bob\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.",
-              window->tray().popup().message().toStdString());
+    EXPECT_EQ(ForeignText::embedded(QStringLiteral("Bob")) +
+                  "\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.",
+              window->tray().popup().message());
 
     // The holder's entry takes control back.
     chooseGiveControl(3);
