@@ -165,18 +165,31 @@ void ChatWidget::appendLines(const std::deque<Line>& lines) {
     cursor.movePosition(QTextCursor::End);
     const QTextCharFormat plain;
     for (const Line& line : lines) {
-        if (!document->isEmpty())
-            cursor.insertBlock(QTextBlockFormat(), plain);
+        // A line is its writer's text: it reads in the direction of that text, whatever the
+        // interface's ("[Bob] See you at 10:30, ok?" ends in its "?" in an Arabic pane too);
+        // a line without letters takes its sender's.
+        const QString text = withinOneLine(line.text);
+        QString sender = withinOneLine(line.sender);
+        while (!sender.isEmpty() && sender.back().isSpace())
+            sender.chop(1);
+        const Qt::LayoutDirection direction = ForeignText::ownDirection(
+            text, ForeignText::ownDirection(sender, ForeignText::interfaceDirection()));
+        QTextBlockFormat block;
+        block.setLayoutDirection(direction);
+        if (document->isEmpty())
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block, plain);
         QTextCharFormat senderFormat;
         if (isLineColour(line.colour))
             senderFormat.setForeground(QColor(line.colour));
-        const QString sender = withinOneLine(line.sender);
-        // Embedded: the names keep their order, and the line reads in the direction of its text.
-        cursor.insertText(ForeignText::embedded(sender), senderFormat);
-        // One blank between sender and text, as the sender's own prefix may end in it.
-        if (!sender.isEmpty() && !sender.back().isSpace())
+        // The sender embedded in the line's direction keeps its names in order; the one blank
+        // between sender and text stands outside the embedding, where the layout keeps it
+        // between the two (inside, a right-to-left name would carry it to its far side).
+        cursor.insertText(ForeignText::embedded(sender, direction), senderFormat);
+        if (!sender.isEmpty())
             cursor.insertText(QStringLiteral(" "), plain);
-        cursor.insertText(withinOneLine(line.text), plain);
+        cursor.insertText(text, plain);
     }
     cursor.endEditBlock();
     if (atEnd)

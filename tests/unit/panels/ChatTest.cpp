@@ -86,7 +86,7 @@ TEST(Chat, LineToAllGoesToEachListedParticipant) {
         EXPECT_EQ(s.payload.size(), 34);
         EXPECT_EQ(s.payload, utf16le(QStringLiteral("#0f0fff6[Ann] hi")));
     }
-    EXPECT_TRUE(rig.html().contains(QStringLiteral("[Ann] ")));
+    EXPECT_TRUE(rig.html().contains(QStringLiteral("[Ann]")));
     EXPECT_TRUE(rig.w->entry()->toPlainText().isEmpty());
     // An empty entry sends nothing.
     rig.w->onBtnSend();
@@ -168,7 +168,8 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     QTextDocument* document = rig.w->receivedPane()->document();
     ASSERT_EQ(2, document->blockCount());
     const QString lre = QString(QChar(0x200E)) + QChar(0x202A), pdf = QString(QChar(0x202C)) + QChar(0x200E);
-    EXPECT_EQ(document->firstBlock().text(), lre + "[<i>Eve</i>] " + pdf + "<b>x</b> & y");
+    // The blank after the sender stands outside its embedding.
+    EXPECT_EQ(document->firstBlock().text(), lre + "[<i>Eve</i>]" + pdf + " <b>x</b> & y");
     const QString br(QChar::LineSeparator);
     EXPECT_EQ(document->lastBlock().text(),
               lre + "[A]" + pdf + " t" + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
