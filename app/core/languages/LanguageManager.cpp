@@ -101,7 +101,11 @@ std::optional<QLocale> namedLanguage(const QByteArray& name) {
 
 QList<QLocale> LanguageManager::desktopLanguages(const QByteArray& languageList, const QByteArray& messagesLocale) {
     QList<QLocale> languages;
-    QList<QByteArray> names = languageList.split(':');
+    // Under the C locale the desktop's programs ignore LANGUAGE and speak their own English.
+    const QByteArray messages = messagesLocale.trimmed();
+    QList<QByteArray> names;
+    if (messages != "C" && messages != "POSIX")
+        names = languageList.split(':');
     names.append(messagesLocale);
     for (const QByteArray& name : names) {
         if (languages.size() >= MaxDesktopLanguages)
@@ -118,6 +122,8 @@ QList<QLocale> LanguageManager::desktopLanguages() {
         messages = qgetenv("LC_MESSAGES");
     if (messages.isEmpty())
         messages = qgetenv("LANG");
+    if (messages.isEmpty())
+        messages = "C"; // no locale set at all: the C locale
     return desktopLanguages(qgetenv("LANGUAGE"), messages);
 }
 

@@ -51,7 +51,10 @@ public:
     // of the LANGUAGE environment variable's list ("ca_ES@valencia:ca:es"), then the locale
     // of LC_ALL, else LC_MESSAGES, else LANG. Codesets and modifiers are dropped ("ca_ES.UTF-8"
     // is ca_ES); entries that name no language (C, POSIX, codes Qt does not know) are left
-    // out, and a list longer than MaxDesktopLanguages is cut there.
+    // out, and a list longer than MaxDesktopLanguages is cut there. When the messages locale
+    // is C or POSIX (LC_ALL=C; nothing set at all counts as C) LANGUAGE is not read, as the
+    // desktop's programs (gettext) do not read it then; C.UTF-8 is a locale of its own, and
+    // they read it there.
     static QList<QLocale> desktopLanguages();
     static QList<QLocale> desktopLanguages(const QByteArray& languageList, const QByteArray& messagesLocale);
     static constexpr int MaxDesktopLanguages = 32;

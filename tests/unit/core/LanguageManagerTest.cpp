@@ -157,6 +157,11 @@ TEST(Languages, TheDesktopsFallbacksAreTakenInTheirOrder) {
         {"C:xx::POSIX", "fr_FR.UTF-8", "fr"},
         {"fi:gl", "C.UTF-8", "en"},
         {"", "", "en"},
+        // Under the C locale the desktop's programs start in English, whatever LANGUAGE says;
+        // C.UTF-8 is not C to them.
+        {"de:fr", "C", "en"},
+        {"de", "POSIX", "en"},
+        {"de", "C.UTF-8", "de"},
     };
     for (const auto& c : cases) {
         const int index = languages.defaultLanguageIndex(LanguageManager::desktopLanguages(c.language, c.messages));
@@ -172,6 +177,20 @@ TEST(Languages, TheDesktopsFallbacksAreTakenInTheirOrder) {
     ASSERT_EQ(desktop.size(), 4);
     EXPECT_EQ(desktop.last().language(), QLocale::Japanese);
     EXPECT_EQ(languages.entries()[languages.defaultLanguageIndex(desktop)].code, QStringLiteral("it"));
+    // LC_ALL=C, and no locale set at all: LANGUAGE's Italian is not taken.
+    auto fromEnvironment = [&languages] {
+        return languages.entries()[languages.defaultLanguageIndex(LanguageManager::desktopLanguages())].code;
+    };
+    {
+        ScopedEnv c("LC_ALL", std::string("C"));
+        EXPECT_EQ(fromEnvironment(), QStringLiteral("en"));
+    }
+    {
+        ScopedEnv noAll("LC_ALL", std::nullopt);
+        ScopedEnv noMessages("LC_MESSAGES", std::nullopt);
+        ScopedEnv noLang("LANG", std::nullopt);
+        EXPECT_EQ(fromEnvironment(), QStringLiteral("en"));
+    }
 }
 
 // A list whose codes are not the locale's still finds the language by its English name.
