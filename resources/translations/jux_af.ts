@@ -152,6 +152,215 @@ is die aanbieder</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Lêer</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Gids</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kortpad</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Soek in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Lêer&amp;naam:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Lêers van tipe:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorentoe</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Ouergids</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Skep nuwe gids</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Lysaansig</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailaansig</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Stoor</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kies</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Stoor as</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Vind gids</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Gids:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Gidse</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Lêers</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle lêers (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuwe gids</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nuwe gids</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Hernoem</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Skrap</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Wys &amp;versteekte lêers</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kantbalk</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Onlangse plekke</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gaan terug</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Gaan vorentoe</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Gaan na die ouergids</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Skep &apos;n nuwe gids</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Skakel oor na lysaansig</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Skakel oor na detailaansig</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaan reeds.
+Wil u dit vervang?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Lêer nie gevind nie.
+Maak seker dat die regte lêernaam gegee is.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Gids nie gevind nie.
+Maak seker dat die regte gidsnaam gegee is.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Is u seker u wil “%1” skrap?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>“%1” is skryfbeskermd.
+Wil u dit tog skrap?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Kon nie die gids skrap nie.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwyder</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipe</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum gewysig</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Rekenaar</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -621,7 +830,7 @@ As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Onderste
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Geen instaanbediener</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1708,12 +1917,12 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>Zoom On</source>
         <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
-        <translation>Zoem aan</translation>
+        <translation>Skakel zoem aan</translation>
     </message>
     <message>
         <source>Zoom Off</source>
         <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
-        <translation>Zoem af</translation>
+        <translation>Skakel zoem af</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -1775,7 +1984,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Begin program wanneer rekenaar aanskakel</translation>
+        <translation>Begin saam met die rekenaar</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1803,15 +2012,15 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Instaanbedieneradres</translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Instaanbedienerpoort</translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Instaanbedienertipe</translation>
+        <translation>Tipe</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -152,6 +152,215 @@ is the presenter</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Пряк път</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Преглед на:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Име на &amp;файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Файлове от тип:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Горна папка</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Създаване на нова папка</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Компактен списък</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Подробен списък</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отваряне</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Отваряне</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Запазване</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>Из&amp;биране</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Запазване като</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Търсене на папка</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлове</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Всички файлове (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Нова папка</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Нова папка</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Преименуване</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Изтриване</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Показване на &amp;скритите файлове</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Страничен панел	</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Наскоро използвани места</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Връщане назад</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Преминаване напред</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Преминаване към горната папка</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Създаване на нова папка</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Превключване в режим на компактен списък</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Превключване в режим на подробен списък</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 вече съществува.
+Искате ли да го замените?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Файлът не е намерен.
+Моля, уверете се, че е посочено правилно име на файл.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Папката не е намерена.
+Моля, уверете се, че е посочено правилно име на папка.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Наистина ли искате да изтриете „%1“?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>„%1“ има защита против запис.
+Искате ли въпреки това да продължите с изтриването?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Папката не може да бъде изтрита.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Премахване</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата на промяна</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компютър</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -152,6 +152,215 @@ is the presenter</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Fitxer</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Drecera</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca a:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom de fitxer:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fitxers de tipus:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Endavant</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directori superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crea una carpeta nova</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de llista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista de detall</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Obre</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Obre</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>De&amp;sa</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Tria</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Desa com a</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Cerca de directori</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directori:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directoris</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fitxers</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tots els fitxers (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Carpeta nova</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Carpeta &amp;nova</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Can&amp;via de nom</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Suprimeix</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostra fitxers &amp;ocults</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Llocs recents</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Retrocedeix</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Avança</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Va al directori superior</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Crea una carpeta nova</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Canvia al mode de vista de llista</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Canvia al mode de vista de detall</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ja existeix.
+El voleu substituir?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+No s&apos;ha trobat el fitxer.
+Comproveu que s&apos;ha indicat el nom correcte del fitxer.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+No s&apos;ha trobat el directori.
+Comproveu que s&apos;ha indicat el nom correcte del directori.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Esteu segur que voleu suprimir «%1»?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>«%1» està protegit contra escriptura.
+El voleu suprimir igualment?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>No s&apos;ha pogut suprimir el directori.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Mida</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificació</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinador</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1775,7 +1984,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Inicia el programa en engegar l&apos;ordinador</translation>
+        <translation>Inicia amb l&apos;ordinador</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1803,15 +2012,15 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adreça del proxy</translation>
+        <translation>Adreça</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port del proxy</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipus de proxy</translation>
+        <translation>Tipus</translation>
     </message>
     <message>
         <source>Check for updates</source>

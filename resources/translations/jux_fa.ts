@@ -152,6 +152,215 @@ is the presenter</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>پرونده</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>پوشه</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>میان‌بر</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>جستجو در:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;نام پرونده:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>پرونده‌هایی از نوع:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>عقب</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>جلوتر</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>پوشهٔ بالاتر</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>ایجاد پوشهٔ جدید</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>نمایش لیستی</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>نمایش با جزئیات</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>بازکردن</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;بازکردن</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;ذخیره</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;انتخاب</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>ذخیره به عنوان</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>یافتن پوشه</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>پوشه:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>پوشه‌ها</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>پرونده‌ها</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>تمام پرونده‌ها (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>پوشهٔ جدید</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;پوشه جدید</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;تغییر نام</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>نمایش پرونده‌های م&amp;خفی</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>نوار کناری</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>مکان‌های اخیر</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>عقبگرد</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>جلوگرد</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>برو به پوشهٔ بالاتر</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>ایجاد یک پوشه جدید</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>تغییر به حالت نمایش لیستی</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>تغییر به حالت نمایش با جزئیات</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 از قبل موجود است.
+آیا مایل هستید جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+پرونده یافت نشد.
+لطفاً درستی نام پرونده داده شده را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+پوشه یافت نشد
+لطفاً درستی نام پرونده داده شده را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>آیا مطمئن هستید که می‌خواهید &apos;‪%1‬&apos; را حذف نمایید؟</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>‫&apos;‪%1‬&apos; از حفاظت نوشتاری برخوردار است.‬
+با این حال آیا مایل هستید حذف شود؟</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>نمی‌توان پوشه را حذف کرد.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>حجم</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>تاریخ تغییر</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>رایانه</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -985,7 +1194,7 @@ one minute.</source>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>برای پیوستن به جلسه، شناسه ۹ رقمی جلسه را از برگزارکننده بگیرید و اینجا وارد کنید.</translation>
+        <translation>برای پیوستن به جلسه، شناسه 9 رقمی جلسه را از برگزارکننده بگیرید و اینجا وارد کنید.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1452,12 +1661,12 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>به مهمانان خود بگویید به نشانی URL ورود بروند و شناسه ۹ رقمی جلسه را وارد کنند، یا برای دعوت شرکت‌کنندگان روی نماد زیر کلیک کنید:[newline][icon1][newline][newline]برای تغییر ارائه‌دهنده، روی منوی کشویی کلیک کنید و ارائه‌دهنده جدید را انتخاب کنید. برای اجازه دادن کنترل از راه دور، روی منوی کشویی کلیک کنید و شرکت‌کننده‌ای را که می‌تواند صفحه‌کلید و ماوس شما را کنترل کند انتخاب کنید.[newline][newline]نوار کنترل جلسه به شما امکان می‌دهد جلسه را متوقف، ضبط و قفل کنید.[newline][newline]نوار منوی اصلی امکان استفاده از قابلیت‌های دیگری مانند تخته سفید، گفتگو و انتقال فایل را فراهم می‌کند.[newline]</translation>
+        <translation>به مهمانان خود بگویید به نشانی URL ورود بروند و شناسه 9 رقمی جلسه را وارد کنند، یا برای دعوت شرکت‌کنندگان روی نماد زیر کلیک کنید:[newline][icon1][newline][newline]برای تغییر ارائه‌دهنده، روی منوی کشویی کلیک کنید و ارائه‌دهنده جدید را انتخاب کنید. برای اجازه دادن کنترل از راه دور، روی منوی کشویی کلیک کنید و شرکت‌کننده‌ای را که می‌تواند صفحه‌کلید و ماوس شما را کنترل کند انتخاب کنید.[newline][newline]نوار کنترل جلسه به شما امکان می‌دهد جلسه را متوقف، ضبط و قفل کنید.[newline][newline]نوار منوی اصلی امکان استفاده از قابلیت‌های دیگری مانند تخته سفید، گفتگو و انتقال فایل را فراهم می‌کند.[newline]</translation>
     </message>
     <message>
         <source>Tell your guests to enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon where no login address is configured. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>به مهمانان خود بگویید شناسه ۹ رقمی جلسه را وارد کنند، یا برای دعوت شرکت‌کنندگان روی نماد زیر کلیک کنید:[newline][icon1][newline][newline]برای تغییر ارائه‌دهنده، روی منوی کشویی کلیک کنید و ارائه‌دهنده جدید را انتخاب کنید. برای اجازه دادن کنترل از راه دور، روی منوی کشویی کلیک کنید و شرکت‌کننده‌ای را که می‌تواند صفحه‌کلید و ماوس شما را کنترل کند انتخاب کنید.[newline][newline]نوار کنترل جلسه به شما امکان می‌دهد جلسه را متوقف، ضبط و قفل کنید.[newline][newline]نوار منوی اصلی امکان استفاده از قابلیت‌های دیگری مانند تخته سفید، گفتگو و انتقال فایل را فراهم می‌کند.[newline]</translation>
+        <translation>به مهمانان خود بگویید شناسه 9 رقمی جلسه را وارد کنند، یا برای دعوت شرکت‌کنندگان روی نماد زیر کلیک کنید:[newline][icon1][newline][newline]برای تغییر ارائه‌دهنده، روی منوی کشویی کلیک کنید و ارائه‌دهنده جدید را انتخاب کنید. برای اجازه دادن کنترل از راه دور، روی منوی کشویی کلیک کنید و شرکت‌کننده‌ای را که می‌تواند صفحه‌کلید و ماوس شما را کنترل کند انتخاب کنید.[newline][newline]نوار کنترل جلسه به شما امکان می‌دهد جلسه را متوقف، ضبط و قفل کنید.[newline][newline]نوار منوی اصلی امکان استفاده از قابلیت‌های دیگری مانند تخته سفید، گفتگو و انتقال فایل را فراهم می‌کند.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>

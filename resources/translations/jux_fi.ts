@@ -152,6 +152,215 @@ on esittäjä</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Pikakuvake</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Lähde:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Tiedosto&amp;nimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tiedostotyyppi:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Eteenpäin</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Yläkansio</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanäkymä</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Yksityiskohtainen näkymä</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Avaa</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Tallenna</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Valitse</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Etsi kansio</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Kansiot</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Tiedostot</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Uusi kansio</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Muuta nimeä</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Näytä piilotiedostot</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sivupalkki</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Viimeaikaiset sijainnit</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Siirry takaisin</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Siirry eteenpäin</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Siirry yläkansioon</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Luo uusi kansio</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Vaihda listanäkymään</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Vaihda yksityiskohtaiseen näkymään</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 on jo olemassa.
+Korvataanko se?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Tiedostoa ei löydy.
+Varmista oikea tiedoston nimi.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Kansiota ei löydy.
+Varmista oikea kansion nimi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Haluatko varmasti poistaa kohteen ”%1”?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>”%1” on kirjoitussuojattu.
+Haluatko silti poistaa sen?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Kansion poistaminen epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Muutosaika</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Tietokone</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -621,7 +830,7 @@ Jos yhteyden muodostaminen ei vieläkään onnistu, etsi ratkaisua sivustomme tu
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Ei välityspalvelinta</translation>
+        <translation>Ei käytössä</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1708,12 +1917,12 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <message>
         <source>Zoom On</source>
         <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
-        <translation>Zoomaus päälle</translation>
+        <translation>Ota zoomaus käyttöön</translation>
     </message>
     <message>
         <source>Zoom Off</source>
         <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
-        <translation>Zoomaus pois</translation>
+        <translation>Poista zoomaus käytöstä</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -1775,7 +1984,7 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Käynnistä ohjelma tietokoneen käynnistyessä</translation>
+        <translation>Käynnistä kun kone käynnistyy</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1803,15 +2012,15 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Välityspalvelimen osoite</translation>
+        <translation>Osoite</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Välityspalvelimen portti</translation>
+        <translation>Portti</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Välityspalvelimen tyyppi</translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Check for updates</source>

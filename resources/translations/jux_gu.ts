@@ -152,6 +152,215 @@ is the presenter</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>ફાઇલ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>ફોલ્ડર</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>શૉર્ટકટ</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>આમાં જુઓ:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>ફાઇલનું &amp;નામ:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>ફાઇલનો પ્રકાર:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>પાછળ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>આગળ</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>મૂળ ફોલ્ડર</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>નવું ફોલ્ડર બનાવો</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>સૂચિ દૃશ્ય</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>વિગતવાર દૃશ્ય</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>ખોલો</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;ખોલો</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;સાચવો</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>આ રીતે સાચવો</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>ફોલ્ડર શોધો</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ફોલ્ડર:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>ફોલ્ડરો</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ફાઇલો</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>બધી ફાઇલો (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>નવું ફોલ્ડર</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;નવું ફોલ્ડર</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;નામ બદલો</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;છુપાયેલી ફાઇલો બતાવો</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>બાજુપટ્ટી</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>તાજેતરનાં સ્થાનો</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>પાછળ જાઓ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>આગળ જાઓ</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>મૂળ ફોલ્ડરમાં જાઓ</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>એક નવું ફોલ્ડર બનાવો</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>સૂચિ દૃશ્ય પર જાઓ</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>વિગતવાર દૃશ્ય પર જાઓ</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 પહેલેથી અસ્તિત્વમાં છે.
+શું તમે તેને બદલવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+ફાઇલ મળી નથી.
+કૃપા કરીને ખાતરી કરો કે ફાઇલનું સાચું નામ આપ્યું છે.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+ફોલ્ડર મળ્યું નથી.
+કૃપા કરીને ખાતરી કરો કે ફોલ્ડરનું સાચું નામ આપ્યું છે.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>શું તમે ખરેખર “%1” કાઢી નાખવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>“%1” લખાણથી સુરક્ષિત છે.
+શું તમે તેમ છતાં તેને કાઢી નાખવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>ફોલ્ડર કાઢી શકાયું નથી.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>દૂર કરો</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>નામ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>કદ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>પ્રકાર</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>ફેરફારની તારીખ</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>કમ્પ્યુટર</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

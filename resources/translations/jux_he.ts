@@ -152,6 +152,215 @@ is the presenter</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>תיקייה</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>קיצור דרך</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>חפש בתוך:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;שם קובץ:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>קבצים מסוג:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>אחורה</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>קדימה</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>ספרייה מעלה</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>צור תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>תצוגת רשימה</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>תצוגת פרטים</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>פתיחה</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;פתח</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמור</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>בח&amp;ר</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>שמירה בשם</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>חפש ספרייה</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ספרייה:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>ספריות</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>קבצים</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>תיקייה &amp;חדשה</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>ש&amp;נה שם</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחק</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>ה&amp;צג קבצים מוסתרים</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>סרגל צד</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>מיקומים אחרונים</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>לך אחורה</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>לך קדימה</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>לך אל ספרייה מעלה</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>צור תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>החלף למצב תצוגת רשימה</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>החלף למצב תצוגת פרטים</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>‏%1 כבר קיים.
+האם ברצונך להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+הקובץ לא נמצא.
+אנא ודא כי שם הקובץ הנכון הוזן.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+ספרייה לא נמצאה.
+אנא ודא כי ניתן שם ספרייה מדויק.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>האם אתה בטוח כי ברצונך למחוק את &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>%1 מוגן בפני כתיבה.
+האם ברצונך למחוק אותו בכל זאת?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>אין אפשרות למחוק ספרייה.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>תאריך שינוי</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>מחשב</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

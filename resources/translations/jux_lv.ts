@@ -152,6 +152,215 @@ ir prezentētājs</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Fails</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mape</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Saīsne</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datnes &amp;nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Datnes ar tipu:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Uz priekšu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Vecāka direktorija</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Saraksta skats</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detalizēts skats</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Saglabāt</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Izvēlēties</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Saglabāt kā</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Meklēt direktoriju</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Direktorija:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Direktorijas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Datnes</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Visas datnes (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Jauna mape</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Jau&amp;na mape</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Pā&amp;rdēvēt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Rādīt &amp;slēptās datnes</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sānjosla</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Nesenās vietas</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Iet atpakaļ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Iet uz priekšu</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Iet uz vecāka direktoriju</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Pāriet uz saraksta skatu</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Pāriet uz detalizētu skatu</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 jau eksistē.
+Vai vēlaties to aizvietot?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Datne nav atrasta.
+Pārliecinieties, ka tika norādīts pareizs datnes nosaukums.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Direktorija nav atrasta.
+Pārliecinieties, ka tika norādīts pareizs direktorijas nosaukums.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Vai tiešām vēlaties dzēst “%1”?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>“%1” ir aizsargāts pret rakstīšanu.
+Vai tomēr vēlaties to dzēst?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Nevarēja izdzēst direktoriju.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Izņemt</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Izmaiņu datums</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dators</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

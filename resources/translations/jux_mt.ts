@@ -152,6 +152,215 @@ huwa l-preżentatur</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Fajl</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Fittex f&apos;:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Isem tal-fajl:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fajls tat-tip:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Lura</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>&apos;Il quddiem</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Folder ġenitur</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Oħloq folder ġdid</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Veduta ta&apos; lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Veduta dettaljata</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Iftaħ</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Iftaħ</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Issejvja</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Agħżel</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Issejvja bħala</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Sib folder</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fajls</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Il-fajls kollha (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Folder ġdid</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Folder &amp;ġdid</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Ibdel l-&amp;isem</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ħassar</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Uri l-fajls &amp;moħbija</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Strixxa tal-ġenb</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Postijiet riċenti</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Mur lura</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Mur &apos;il quddiem</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Mur fil-folder ġenitur</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Oħloq folder ġdid wieħed</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Aqleb għal veduta ta&apos; lista</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Aqleb għal veduta dettaljata</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 diġà jeżisti.
+Trid tissostitwih?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Il-fajl ma nstabx.
+Iċċekkja li ngħata l-isem it-tajjeb tal-fajl.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Il-folder ma nstabx.
+Iċċekkja li ngħata l-isem it-tajjeb tal-folder.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Żgur li trid tħassar “%1”?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>“%1” huwa protett mill-kitba.
+Trid tħassru xorta?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Il-folder ma setax jitħassar.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Neħħi</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Isem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Daqs</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data tal-bidla</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Kompjuter</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1247,7 +1456,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kombinazzjonijiet tat-Tasti mill-Bogħod</translation>
+        <translation>Tasti mill-Bogħod</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

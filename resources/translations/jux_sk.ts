@@ -152,6 +152,215 @@ je prezentujúci</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Odkaz</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hľadať v:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Názov súboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Súbory typu:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpred</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadradený priečinok</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Vytvoriť nový priečinok</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Zoznam</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detaily</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Vybrať</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Nájsť priečinok</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Priečinok:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Priečinky</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Súbory</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nový priečinok</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>P&amp;remenovať</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Z&amp;mazať</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Zobraziť &amp;skryté súbory</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Bočný panel</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Naposledy navštívené</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Ísť späť</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Ísť vpred</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ísť do nadradeného priečinka</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Vytvoriť nová priečinok</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Zmeniť do režimu zobrazenia zoznamu</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Zmeniť do režimu zobrazenia detailov</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 už existuje.
+Chcete ho nahradiť?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Súbor nenájdený.
+Prosím overte správnosť zadaného mena súboru.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Priečinok nenájdený.
+Prosím overte správnosť zadaného mena priečinku.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Naozaj chcete zmazať &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos; je chránený proti zápisu.
+Chcete ho aj tak zmazať?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Priečinok sa nedá zmazať.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Dátum úpravy</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -152,6 +152,215 @@ ni mwasilishaji</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folda</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Njia ya mkato</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Tafuta katika:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Jina la faili:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Faili za aina:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nyuma</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Mbele</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Folda mzazi</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Unda folda mpya</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Mwonekano wa orodha</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Mwonekano wa kina</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Fungua</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Fungua</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Hifadhi</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Chagua</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Hifadhi kama</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Tafuta folda</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Folda:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Folda</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Faili zote (*)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Folda mpya</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Folda &amp;mpya</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Badilisha jina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Futa</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Onyesha faili &amp;zilizofichwa</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Utepe wa pembeni</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Maeneo ya hivi karibuni</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Rudi nyuma</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Nenda mbele</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Nenda kwenye folda mzazi</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Unda folda moja mpya</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Badili kwa mwonekano wa orodha</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Badili kwa mwonekano wa kina</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 tayari ipo.
+Unataka kuibadilisha?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Faili haikupatikana.
+Tafadhali hakikisha jina sahihi la faili limetolewa.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Folda haikupatikana.
+Tafadhali hakikisha jina sahihi la folda limetolewa.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Una uhakika unataka kufuta “%1”?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>“%1” imelindwa dhidi ya kuandikwa.
+Unataka kuifuta hata hivyo?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Folda haikuweza kufutwa.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ondoa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Jina</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukubwa</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Aina</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Tarehe ya kubadilishwa</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Kompyuta</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -621,7 +830,7 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya usaid
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Hakuna proksi</translation>
+        <translation>Hakuna</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1775,11 +1984,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye intaneti au kuingi
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Anzisha programu kompyuta inapowashwa</translation>
+        <translation>Anzisha kompyuta ikiwashwa</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Onyesha vidokezo vya usaidizi vya puto</translation>
+        <translation>Onyesha vidokezo vya puto</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1803,15 +2012,15 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye intaneti au kuingi
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Anwani ya proksi</translation>
+        <translation>Anwani</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Mlango wa proksi</translation>
+        <translation>Mlango</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Aina ya proksi</translation>
+        <translation>Aina</translation>
     </message>
     <message>
         <source>Check for updates</source>

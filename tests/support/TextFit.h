@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 
@@ -153,6 +155,30 @@ inline void forEachLanguage(const std::function<void(const QString&)>& check) {
         languages.setLanguage(i);
         QApplication::processEvents();
         check(languages.entries()[i].code);
+    }
+}
+
+// The same in each language the list switches off (its "#" lines): their translations ship
+// too, and a language switched on later must not arrive with cut texts.
+inline void forEachSwitchedOffLanguage(const std::function<void(const QString&)>& check) {
+    QFile list(QStringLiteral(":/languages/Languages.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& raw : list.readAll().split('\n')) {
+        QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        if (!line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString code = line.mid(1).section(QLatin1Char(' '), 0, 0);
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/languages/jux_%1.qm").arg(code)))
+            continue;
+        QCoreApplication::installTranslator(&translator);
+        QApplication::processEvents();
+        check(code);
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::processEvents();
     }
 }
 

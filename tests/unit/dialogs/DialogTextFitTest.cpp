@@ -341,14 +341,16 @@ TEST_P(SettingsTextFit, NoTextIsCutInAnyLanguage) {
     ASSERT_NE(widget, nullptr);
     QTabWidget* tabs = widget->findChild<QTabWidget*>();
     CutLog cut;
-    forEachLanguage([&](const QString& code) {
+    auto everyTab = [&](const QString& code) {
         for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
             if (tabs)
                 tabs->setCurrentIndex(tab);
             QApplication::processEvents();
             cut.check(code, widget);
         }
-    });
+    };
+    forEachLanguage(everyTab);
+    forEachSwitchedOffLanguage(everyTab);
     EXPECT_EQ(cut.text(), "") << page.name;
 }
 

@@ -5,6 +5,7 @@
 #include "app/panels/RemoteKeyboardPanel.h"
 
 #include "tests/support/SessionPanelTestSupport.h"
+#include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,14 @@ TEST(RemoteKeyboard, TitleAndKeyNamesAreNotCut) {
     EXPECT_EQ(title->titleText(), QStringLiteral("Remote Keyboard Combinations"));
     EXPECT_EQ(title->label()->text(), title->titleText()) << "cut";
     EXPECT_GE(title->label()->font().pointSizeF(), PanelTitle::MinPointSize);
+    // Whole in every language too (the language change sets it anew), at the smallest title
+    // size at most.
+    QStringList cut;
+    forEachLanguage([&](const QString& code) {
+        if (title->label()->text() != title->titleText())
+            cut << code + QLatin1String(": ") + title->titleText();
+    });
+    EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST(RemoteKeyboard, LabelsBySystemCode) {

@@ -75,6 +75,13 @@ TEST(TranslationFiles, NoTwoTextsOfOneFormReadAlike) {
         {QStringLiteral("Remote keyboard and mouse control has been disabled."),
          QStringLiteral("Remote keyboard and mouse control disabled.")},
         {QStringLiteral("Taskbar & System Windows"), QStringLiteral("Taskbar and System windows")},
+        // Qt's file dialog: a tool button and its tool tip, and entries of two different menus
+        // (the file list's and the side bar's).
+        {QStringLiteral("Back"), QStringLiteral("Go back")},
+        {QStringLiteral("Forward"), QStringLiteral("Go forward")},
+        {QStringLiteral("Create New Folder"), QStringLiteral("Create a New Folder"), QStringLiteral("New Folder"),
+         QStringLiteral("&New Folder")},
+        {QStringLiteral("&Delete"), QStringLiteral("Remove")},
     };
     auto meanTheSame = [&sameMeaning](const QString& a, const QString& b) {
         for (const QSet<QString>& group : sameMeaning)
@@ -266,6 +273,27 @@ TEST(TranslationFiles, ALanguageAsksWithOneQuestionMark) {
     }
 }
 
+// A language writes its digits one way: the program's own numbers (counts, sizes, session
+// IDs) come in Latin digits, so a translation that writes a number in the script's own
+// digits ("۹") beside those mixes two forms on one screen.
+TEST(TranslationFiles, DigitsAreWrittenOneWay) {
+    static const QRegularExpression nativeDigit(QStringLiteral(
+        "[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}\\x{0966}-\\x{096F}\\x{0AE6}-\\x{0AEF}\\x{0E50}-\\x{0E59}]"));
+    static const QRegularExpression latinDigit(QStringLiteral("(?<![%\\w])[0-9]"));
+    for (const TsFile& file : files()) {
+        QString native, latin;
+        for (const TsMessage& message : file.messages)
+            for (const QString& form : message.forms) {
+                if (native.isEmpty() && form.contains(nativeDigit))
+                    native = form;
+                if (latin.isEmpty() && form.contains(latinDigit))
+                    latin = form;
+            }
+        EXPECT_TRUE(native.isEmpty() || latin.isEmpty())
+            << file.code.toStdString() << ": " << quoted(native) << " beside " << quoted(latin);
+    }
+}
+
 // Texts as native readers gave them: a button's tooltip that names what a click does, not
 // the state it leaves ("Zoom activé" told a viewer whose picture is fitted that zoom was on);
 // a user addressed without a gender where the language has one (Hebrew); a verb where a
@@ -310,6 +338,26 @@ TEST(TranslationFiles, TextsNativeReadersGave) {
         {"ca", toolbar, "Zoom Off", "Desactiva el zoom"},
         {"sw", toolbar, "Zoom On", "Washa ukuzaji"},
         {"sw", toolbar, "Zoom Off", "Zima ukuzaji"},
+        {"de", toolbar, "Zoom On", "Zoom einschalten"},
+        {"de", toolbar, "Zoom Off", "Zoom ausschalten"},
+        {"nl", toolbar, "Zoom On", "Zoom inschakelen"},
+        {"nl", toolbar, "Zoom Off", "Zoom uitschakelen"},
+        {"da", toolbar, "Zoom On", "Slå zoom til"},
+        {"da", toolbar, "Zoom Off", "Slå zoom fra"},
+        {"no", toolbar, "Zoom On", "Slå på zoom"},
+        {"no", toolbar, "Zoom Off", "Slå av zoom"},
+        {"nn", toolbar, "Zoom On", "Slå på zoom"},
+        {"nn", toolbar, "Zoom Off", "Slå av zoom"},
+        {"sv", toolbar, "Zoom On", "Slå på zoom"},
+        {"sv", toolbar, "Zoom Off", "Stäng av zoom"},
+        {"fi", toolbar, "Zoom On", "Ota zoomaus käyttöön"},
+        {"fi", toolbar, "Zoom Off", "Poista zoomaus käytöstä"},
+        {"hu", toolbar, "Zoom On", "Nagyítás bekapcsolása"},
+        {"hu", toolbar, "Zoom Off", "Nagyítás kikapcsolása"},
+        {"ja", toolbar, "Zoom On", "ズームをオンにする"},
+        {"ja", toolbar, "Zoom Off", "ズームをオフにする"},
+        {"af", toolbar, "Zoom On", "Skakel zoem aan"},
+        {"af", toolbar, "Zoom Off", "Skakel zoem af"},
         {"he", "ParticipantEventHandlers", "You are the new session organizer.", "תפקיד המארגן של הפגישה הועבר אליך."},
         {"he", organizer,
          "You are the presenter and the session organizer. When you quit, the session ends for all participants.",
