@@ -21,7 +21,8 @@
 # repaint drawn within 4 ms count once) and, for the two viewers full screen at 1:1, the
 # updates the same way for both: each new time stamp of the scene (32 boxes along the top
 # edge) that the viewer's screen shows is one update, however many pieces drew it (with the
-# median age of a stamp when it is read); then the bytes the viewer received over TCP (ss), and
+# median age of a stamp when it is read); then the bytes the viewer received over TCP (ss), the
+# presenter's page faults that read no file (fresh pages touched), and
 # each process's processor time (user and system, from /proc): per update in milliseconds
 # and as a share of one core, and how many pictures a second the scene painted meanwhile
 # (62.5 when it keeps up). Each run is a fresh service, screens and programs; with
@@ -198,6 +199,8 @@ run_velmio() {
 
 # User plus system time of process $1 in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Page faults of process $1 that read no file (fresh or reclaimed pages touched).
+minor_faults() { awk '{ print $10 }' "/proc/$1/stat"; }
 
 # Bytes process $1 has received over its TCP connections that are open now.
 received_bytes() {
@@ -240,16 +243,18 @@ scene_frames() {
 measure() {
   local window=$1 presenter_pid=$2 viewer_pid=$3 relay_pid=$4 program=$5 vectors=$6 markers=${7:-}
   sleep "$warmup"
-  local p0 v0 r0=0 b0 p1 v1 r1=0 b1 s0 s1 t0 t1 counted
+  local p0 v0 r0=0 b0 p1 v1 r1=0 b1 s0 s1 t0 t1 counted pf0 pf1
   s0=$(scene_frames)
   t0=$(date +%s.%N)
   p0=$(cpu_ticks "$presenter_pid")
+  pf0=$(minor_faults "$presenter_pid")
   v0=$(cpu_ticks "$viewer_pid")
   [[ -z "$relay_pid" ]] || r0=$(cpu_ticks "$relay_pid")
   b0=$(received_bytes "$viewer_pid")
   counted=$(DISPLAY=$viewer_display QT_QPA_PLATFORM=offscreen "$bench" --role repaints ${window:+--window "$window"} \
     ${markers:+--markers} --seconds "$seconds" </dev/null) || fail "the repaints could not be counted"
   p1=$(cpu_ticks "$presenter_pid")
+  pf1=$(minor_faults "$presenter_pid")
   v1=$(cpu_ticks "$viewer_pid")
   [[ -z "$relay_pid" ]] || r1=$(cpu_ticks "$relay_pid")
   b1=$(received_bytes "$viewer_pid")
@@ -281,14 +286,15 @@ measure() {
   local per=$rate
   [[ "$stamp_rate" == "-" ]] || per=$stamp_rate
   row=$(awk -v n="$repaints" -v s="$elapsed" -v per="$per" -v t="$ticks" -v p="$((p1 - p0))" -v v="$((v1 - v0))" \
+    -v pf="$((pf1 - pf0))" \
     -v r="$((r1 - r0))" -v b="$((b1 - b0))" -v relay="${relay_pid:+1}" 'BEGIN {
       u = per * s
-      printf "%.0f|%.1f|%.1f|%s", b / u / 1000, 1000 * p / t / u, 1000 * v / t / u,
-        relay ? sprintf("%.1f", 1000 * r / t / u) : "-" }')
-  IFS='|' read -r kb presenter_ms viewer_ms relay_ms <<<"$row"
+      printf "%.0f|%.1f|%.1f|%s|%.0f", b / u / 1000, 1000 * p / t / u, 1000 * v / t / u,
+        relay ? sprintf("%.1f", 1000 * r / t / u) : "-", pf / u }')
+  IFS='|' read -r kb presenter_ms viewer_ms relay_ms presenter_faults <<<"$row"
   echo "| $program | $size | $shown | $vectors | $rate | $stamp_rate | $stamp_age | $kb | $presenter_ms | $viewer_ms |" \
-    "$relay_ms | $presenter_share % | $viewer_share % | $scene_rate | $load |"
-  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share|$scene_rate|$stamp_rate|$stamp_age")
+    "$relay_ms | $presenter_share % | $viewer_share % | $scene_rate | $presenter_faults | $load |"
+  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share|$scene_rate|$stamp_rate|$stamp_age|$presenter_faults")
 }
 
 # The two velmio programs; with $1 = full, the viewer window full screen at 1:1.
@@ -419,12 +425,12 @@ summarise() {
     [[ -n "$(column "$program" 1)" ]] || continue
     ((runs > 1)) || continue
     local cells=()
-    for i in 1 9 10 2 3 4 5 6 7 8; do
+    for i in 1 9 10 2 3 4 5 6 7 8 11; do
       mapfile -t values < <(column "$program" "$i")
       if [[ "${values[0]}" == "-" ]]; then cells+=("-"); else cells+=("$(spread "${values[@]}")"); fi
     done
     echo "| $program | $size | $scene | min / median / max | ${cells[0]} | ${cells[1]} | ${cells[2]} | ${cells[3]} |" \
-      "${cells[4]} | ${cells[5]} | ${cells[6]} | ${cells[7]} % | ${cells[8]} % | ${cells[9]} | |"
+      "${cells[4]} | ${cells[5]} | ${cells[6]} | ${cells[7]} % | ${cells[8]} % | ${cells[9]} | ${cells[10]} | |"
   done
   # The ratios of the medians: the window's updates by repaint bursts (as before), and the
   # full screen's by the scene's stamps, against TigerVNC's by the same count.
@@ -439,15 +445,15 @@ summarise() {
       ratios+=("$(awk -v a="$ours" -v b="$(median "${values[@]}")" 'BEGIN { printf(a != "-" && b > 0 ? "%.2f" : "-", a / b) }')")
     done
     echo "| $program / tigervnc | $size | $scene | medians | ${ratios[0]} | ${ratios[1]} | | ${ratios[2]} |" \
-      "${ratios[3]} | ${ratios[4]} | | | | | |"
+      "${ratios[3]} | ${ratios[4]} | | | | | | |"
   done
 }
 
 header() {
   echo "| program | screen | scene | vector set | updates/s (repaint bursts) | updates/s (scene stamps) |" \
     "stamp age ms | KB per update | presenter ms per update | viewer ms per update | relay ms per update |" \
-    "presenter CPU | viewer CPU | scene pictures/s | load |"
-  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+    "presenter CPU | viewer CPU | scene pictures/s | presenter page faults per update | load |"
+  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 }
 
 # One row of the comparison: $runs runs of each program in turns, then the summary.
