@@ -510,6 +510,34 @@ TEST_F(Driver, UntakenScreenDataIsBoundedWithoutStallingControlOrLosingAny) {
     EXPECT_EQ(0, driver->screen().receivedBytes());
 }
 
+// A frame's long part reaches the screen thread with its rest still compressed: its code and
+// request id at once, the whole part once finished; a take of a whole message inflates it.
+// A long message that is no frame's is inflated by the driver, as before.
+TEST_F(Driver, AFramesLongPartComesWithItsRestForTheScreenThread) {
+    start();
+    created();
+    std::string frame = "\xEB\x05" + randomBytes(40 * 1024, 3) + compressibleBytes(200 * 1024);
+    relay.send(1, frame);
+    Array<char> out;
+    bool whole = true;
+    ASSERT_TRUE(waitUntil([&] { return driver->receiveScreenHead(&out, &whole) > 0; }));
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(toString(out), frame.substr(0, 2));
+    ASSERT_TRUE(driver->finishScreenMessage(&out));
+    EXPECT_EQ(toString(out), frame);
+    EXPECT_FALSE(driver->finishScreenMessage(&out)) << "one rest per message";
+
+    relay.send(1, frame);
+    EXPECT_EQ(engineScreen(), frame);
+
+    std::string other = frame;
+    other[0] = static_cast<char>(0x7F);
+    relay.send(1, other);
+    ASSERT_TRUE(waitUntil([&] { return driver->receiveScreenHead(&out, &whole) > 0; }));
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(toString(out), other);
+}
+
 // Half a packet on the screen channel and then nothing, while the control channel goes on
 // with whole messages: the packet in progress counts as silence once it has waited the idle
 // time, and both channels are joined again as after any silence.
