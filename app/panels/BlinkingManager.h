@@ -2,8 +2,9 @@
 // BlinkingManager: makes panel buttons blink. A blink changes only the button's look, never
 // its checked state (a panel button's toggled() switches the panel, and the whiteboard's its
 // surface): the dynamic property "blink" is "on" while the button is lit (the style sheet
-// draws the "_active" picture) and "off" while it is dark (the plain picture, checked or
-// not); without the property the checked state decides as always.
+// draws the "_active" picture; the whiteboard's button a ring round its plain one, which
+// promises no pen) and "off" while it is dark (the plain picture, checked or not); without
+// the property the checked state decides as always.
 //
 // One 50 ms timer drives every blinking button: each stays as it is for 600 ms, then
 // alternates 600 ms lit and 200 ms dark until its time runs out; then its look from before
