@@ -13,6 +13,7 @@
 #include "testservice/SharedMessage.h"
 
 #include <cstdint>
+#include <map>
 
 namespace velmio {
 
@@ -39,7 +40,6 @@ String base64Of(const Array<char>& bytes) {
 Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
     : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {
     m_inputBudget.limit = options.maxBufferedBytes;
-    m_scratch.setCapacity(RelayConnection::ReadChunk);
     m_message.setCapacity(kMaxDecompressedLength);
 }
 
@@ -72,40 +72,141 @@ Participant* Relay::findParticipant(int partyId, SessionRecord** session) {
 void Relay::onReadable(RelayConnection& connection, int64_t now) {
     if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
         return;
-    int count = connection.readSome(m_scratch.data);
-    if (count < 0) {
-        dropConnection(connection, now);
+    if (connection.waitingForRoomSince) {
+        // Left unread for room: only a failure is taken now.
+        if (connection.peerGone())
+            dropConnection(connection, now);
         return;
     }
-    if (count > 0) {
-        int maxBody = maxBodyOf(connection);
-        if (!makeRoom(connection, connection.growthFor(m_scratch.data, count, maxBody), now))
+    if (!connection.hasWholePacket()) {
+        const int64_t growth = connection.growthForRead(maxBodyOf(connection));
+        if (growth < 0) {
+            dropConnection(connection, now);
             return;
-        connection.take(m_scratch.data, count, maxBody, now);
+        }
+        switch (makeRoom(connection, growth, now)) {
+        case Room::Made:
+            break;
+        case Room::Wait:
+            connection.waitingForRoomSince = now;
+            return;
+        case Room::Dropped:
+            return;
+        }
+        connection.grow(growth);
+        if (connection.receive(now) < 0) {
+            dropConnection(connection, now);
+            return;
+        }
     }
     readMessages(connection, now);
 }
 
-bool Relay::makeRoom(RelayConnection& asking, int64_t growth, int64_t now) {
-    while (growth > 0 && m_inputBudget.used + growth > m_inputBudget.limit) {
-        // Whoever holds the most gives way: the one asking when it would hold the most itself.
-        RelayConnection* holder = &asking;
-        int64_t most = asking.bufferedBytes() + growth;
-        for (auto& other : m_connections) {
-            if (other.get() != &asking && other->bufferedBytes() > most) {
-                holder = other.get();
-                most = other->bufferedBytes();
+void Relay::retryWaitingForRoom(int64_t now) {
+    for (auto& entry : m_connections) {
+        RelayConnection& connection = *entry;
+        if (!connection.waitingForRoomSince || connection.state == RelayConnection::Dead ||
+            connection.state == RelayConnection::Closing)
+            continue;
+        const int64_t growth = connection.growthForRead(maxBodyOf(connection));
+        if (growth < 0) {
+            dropConnection(connection, now);
+            continue;
+        }
+        if (makeRoom(connection, growth, now) != Room::Made)
+            continue;
+        connection.grow(growth);
+        connection.waitingForRoomSince = 0;
+        connection.markMoving(now); // the wait was the relay's, not the peer's
+    }
+}
+
+bool Relay::isStalled(const RelayConnection& connection, int64_t now) const {
+    return connection.heldBytes() > 0 && !connection.waitingForRoomSince && !connection.heldBack &&
+           connection.progressAt() && now - connection.progressAt() >= StallMs;
+}
+
+Relay::Room Relay::makeRoom(RelayConnection& asking, int64_t growth, int64_t now) {
+    if (growth <= 0)
+        return Room::Made;
+    for (;;) {
+        // The input of each session (joins that have not named one yet count as one more).
+        std::map<int, int64_t> usedBy;
+        for (auto& connection : m_connections)
+            usedBy[connection->sessionId] += connection->bufferedBytes();
+        const int64_t ownUse = usedBy[asking.sessionId];
+        const bool sessionOver = ownUse + growth > m_options.maxSessionBufferedBytes;
+        const bool totalOver = m_inputBudget.used + growth > m_inputBudget.limit;
+        if (!sessionOver && !totalOver)
+            return Room::Made;
+        // Who may give way: for a session's bound its own connections; for the relay's bound
+        // those of the sessions that hold as much as the asking one's or more, never a session
+        // that holds less.
+        auto inScope = [&](const RelayConnection& connection) {
+            return sessionOver ? connection.sessionId == asking.sessionId : usedBy[connection.sessionId] >= ownUse;
+        };
+        const int64_t excess = sessionOver ? ownUse + growth - m_options.maxSessionBufferedBytes
+                                           : m_inputBudget.used + growth - m_inputBudget.limit;
+        // Storage kept by connections that hold nothing goes first: that costs nobody a thing.
+        bool released = false;
+        for (auto& connection : m_connections) {
+            if (connection.get() != &asking && connection->heldBytes() == 0 && connection->bufferedBytes() > 0 &&
+                (!sessionOver || connection->sessionId == asking.sessionId)) {
+                connection->releaseKept();
+                released = true;
             }
         }
+        if (released)
+            continue;
+        // Then the connections that hold bytes without finishing them, the largest first,
+        // when together they make the room; never one that is moving its packet along.
+        RelayConnection* stalled = nullptr;
+        RelayConnection* waiter = asking.waitingForRoomSince ? &asking : nullptr;
+        int64_t stalledBytes = 0;
+        bool moving = false; // a connection whose packet, once whole, gives its room back
+        for (auto& entry : m_connections) {
+            RelayConnection& other = *entry;
+            if (&other == &asking || other.heldBytes() == 0 || (sessionOver && other.sessionId != asking.sessionId))
+                continue;
+            const bool stalledHere = isStalled(other, now);
+            if (!stalledHere && !other.waitingForRoomSince)
+                moving = true;
+            if (!inScope(other))
+                continue;
+            if (stalledHere) {
+                stalledBytes += other.bufferedBytes();
+                if (!stalled || other.bufferedBytes() > stalled->bufferedBytes())
+                    stalled = &other;
+            } else if (other.waitingForRoomSince && (!waiter || other.bufferedBytes() > waiter->bufferedBytes())) {
+                waiter = &other;
+            }
+        }
+        const int64_t bound = sessionOver ? m_options.maxSessionBufferedBytes : m_inputBudget.limit;
+        RelayConnection* victim = nullptr;
+        const char* why = "";
+        if (stalled && stalledBytes >= excess) {
+            victim = stalled;
+            why = "holds bytes of a packet it does not finish";
+        } else if (asking.bufferedBytes() + growth > bound) {
+            victim = &asking; // it alone passes the bound: nothing could ever make the room
+            why = "alone passes the bound";
+        } else if (!moving && asking.waitingForRoomSince && now - asking.waitingForRoomSince >= StallMs) {
+            // Nobody moves: only connections waiting for room (and too few stalled ones) hold
+            // the input. The largest of them gives way.
+            victim = waiter;
+            if (stalled && stalled->bufferedBytes() > victim->bufferedBytes())
+                victim = stalled;
+            why = "holds the most while every holder waits";
+        }
+        if (!victim)
+            return Room::Wait;
         ++m_stats.overBudget;
-        log("party %d: holds %lld bytes of a packet not yet whole, the most when the relay's input reached %d bytes; "
-            "connection dropped",
-            holder->partyId, static_cast<long long>(most), m_options.maxBufferedBytes);
-        dropConnection(*holder, now);
-        if (holder == &asking)
-            return false;
+        log("party %d: %s when the relay's input reached its bound (%s); connection dropped", victim->partyId, why,
+            sessionOver ? "of the session" : "of the relay");
+        dropConnection(*victim, now);
+        if (victim == &asking)
+            return Room::Dropped;
     }
-    return true;
 }
 
 int Relay::maxBodyOf(const RelayConnection& connection) {
@@ -153,7 +254,7 @@ bool Relay::wantsInput(RelayConnection& connection, int64_t now) {
     if (connection.heldBack && !held)
         connection.restartPartialClock(now); // its packet's time runs again from here
     connection.heldBack = held;
-    return !held && !connection.hasWholePacket();
+    return !held && !connection.waitingForRoomSince && !connection.hasWholePacket();
 }
 
 bool Relay::hasPendingWork(RelayConnection& connection, int64_t now) {
@@ -626,6 +727,7 @@ void Relay::sweepSessions(int64_t now) {
 
 void Relay::tick(int64_t now) {
     sweepSessions(now);
+    retryWaitingForRoom(now);
     for (auto& connection : m_connections) {
         RelayConnection::State state = connection->state;
         bool joining = state == RelayConnection::AwaitMagic || state == RelayConnection::AwaitJoinRequest ||
@@ -734,6 +836,11 @@ void Relay::setRefusal(int code, const String& reason) {
 
 String Relay::status() {
     String out;
+    long long holding = 0, kept = 0, waiting = 0;
+    for (auto& connection : m_connections) {
+        (connection->heldBytes() > 0 ? holding : kept) += connection->bufferedBytes();
+        waiting += connection->waitingForRoomSince ? 1 : 0;
+    }
     for (auto& entry : m_sessions.all()) {
         SessionRecord& s = *entry.second;
         out.append(String::formatted("session %d key=%s password=%s presenter=%d organizer=%d control=%d locked=%d "
@@ -749,14 +856,13 @@ String Relay::status() {
                                          p->announced ? 1 : 0));
         }
     }
-    out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
-                                 "stalled=%d compressed=%d inflated=%lld held=%d\n",
-                                 m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
-                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged, m_stats.pings,
-                                 m_stats.lost, static_cast<int>(m_connections.size()),
-                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.stalled,
-                                 m_stats.compressions, m_stats.inflated, m_stats.held));
+    out.append(String::formatted(
+        "relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
+        "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld kept=%lld "
+        "waiting_for_room=%lld over_budget=%d stalled=%d compressed=%d inflated=%lld held=%d\n",
+        m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused, m_stats.lastRefusal, m_stats.forwarded,
+        m_stats.dropped, m_stats.forged, m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()), holding,
+        kept, waiting, m_stats.overBudget, m_stats.stalled, m_stats.compressions, m_stats.inflated, m_stats.held));
     return out;
 }
 

@@ -54,6 +54,9 @@ public:
     static constexpr int MaxConnections = 4096;
     // What one connection's pass inflates before the rest of its packets wait for the next.
     static constexpr int64_t TurnInflateBytes = 4 * 1024 * 1024;
+    // A packet in progress that has not moved along for this long (RelayConnection::
+    // ProgressBytes) is held by a connection that does not finish it (monotonic ms).
+    static constexpr int64_t StallMs = 500;
 
     struct Stats {
         int accepted = 0;
@@ -149,9 +152,17 @@ private:
     Participant* participantOf(RelayConnection& connection, SessionRecord** session);
     // Whether the participant of a joined connection is overdrawn now.
     bool isHeldBack(RelayConnection& connection, int64_t now);
-    // Makes growth bytes of room in the input budget for asking by dropping the connection
-    // that holds the most (asking itself when it would). False when asking was dropped.
-    bool makeRoom(RelayConnection& asking, int64_t growth, int64_t now);
+    // Makes growth bytes of room in the relay's and the session's input bounds for asking:
+    // storage kept by connections that hold nothing is let go, then connections that hold
+    // bytes without finishing them are dropped (the largest first), never one moving its
+    // packet along; when that cannot make the room yet, asking waits (Wait), unread, and is
+    // tried again by tick. Dropped when asking itself was dropped.
+    enum class Room { Made, Wait, Dropped };
+    Room makeRoom(RelayConnection& asking, int64_t growth, int64_t now);
+    // Tries again the connections waiting for room.
+    void retryWaitingForRoom(int64_t now);
+    // Whether a connection holds part of a packet that has not moved along for StallMs.
+    bool isStalled(const RelayConnection& connection, int64_t now) const;
     // The largest packet body the connection may send now: a join's until its participant
     // is announced, the client's limit after that.
     int maxBodyOf(const RelayConnection& connection);
@@ -172,7 +183,6 @@ private:
     SessionRegistry& m_sessions;
     std::unique_ptr<RelayRouter> m_router;
     InputBudget m_inputBudget; // declared before the connections, which point to it
-    Array<char> m_scratch;     // what one receive reads into
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
     // The message being handled, sized once to the largest a message inflates to (only the
     // pages written become resident): packets inflate straight into it, message after

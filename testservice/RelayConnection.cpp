@@ -32,38 +32,89 @@ void RelayConnection::resizeInput(int capacity) {
     m_budget.used += m_input.capacity - before;
 }
 
-int64_t RelayConnection::growthFor(const char* scratch, int count, int maxBody) const {
-    const int64_t left = m_input.count - m_inputOffset;
-    const int64_t needed = left + count;
-    if (needed <= m_input.capacity)
-        return 0;
-    int64_t room = needed + std::max<int64_t>(ReadChunk, std::min<int64_t>(m_input.capacity, MaxGrowthStep));
-    // The packet in progress ends where its header says: no room beyond it.
-    bool framed = state == AwaitJoinRequest || state == AwaitJoinDetails || state == Joined;
-    if (framed && needed >= XPacket::HeaderLength) {
-        char header[XPacket::HeaderLength];
-        int fromBuffer = static_cast<int>(std::min<int64_t>(left, XPacket::HeaderLength));
-        if (fromBuffer > 0)
-            std::memcpy(header, m_input.data + m_inputOffset, static_cast<size_t>(fromBuffer));
-        std::memcpy(header + fromBuffer, scratch, static_cast<size_t>(XPacket::HeaderLength - fromBuffer));
-        try {
-            XPacket::Header parsed = XPacket::checkHeader(header);
-            int64_t packet = XPacket::HeaderLength + static_cast<int64_t>(parsed.bodyLength);
-            if (parsed.bodyLength > static_cast<uint32_t>(maxBody) || packet <= needed)
-                room = needed; // refused when it is cut out, or whole with these bytes
-            else
-                room = std::min(room, packet);
-        } catch (const Exception&) {
-            room = needed; // refused when it is cut out
-        }
-    }
-    return room - m_input.capacity;
+void RelayConnection::compactInput() {
+    if (m_inputOffset == 0)
+        return;
+    const int left = m_input.count - m_inputOffset;
+    if (left > 0)
+        std::memmove(m_input.data, m_input.data + m_inputOffset, static_cast<size_t>(left));
+    m_input.setCount(left);
+    m_inputOffset = 0;
 }
 
-int RelayConnection::readSome(char* scratch) {
+void RelayConnection::inputEmptied() {
+    m_inputOffset = 0;
+    m_input.setCount(0);
+    m_partialSince = 0;
+    m_progressAt = 0;
+    m_progressMark = 0;
+    if (m_input.capacity > KeptInputBytes)
+        resizeInput(0); // larger than what is worth keeping between packets
+}
+
+void RelayConnection::releaseKept() {
+    if (heldBytes() == 0 && m_input.capacity > 0) {
+        m_inputOffset = 0;
+        resizeInput(0);
+    }
+}
+
+int64_t RelayConnection::growthForRead(int maxBody) {
+    compactInput();
+    const int64_t held = m_input.count;
+    if (held < m_input.capacity)
+        return 0;
+    int64_t target = held + std::max<int64_t>(ReadChunk, std::min<int64_t>(held, MaxGrowthStep));
+    if (state == AwaitMagic) {
+        target = held + 1; // the one byte; the join request comes with the next read
+    } else if (state == AwaitJoinRequest || state == AwaitJoinDetails || state == Joined) {
+        // The packet in progress ends where its header says: no room beyond it.
+        char header[XPacket::HeaderLength];
+        int have = static_cast<int>(std::min<int64_t>(held, XPacket::HeaderLength));
+        if (have > 0)
+            std::memcpy(header, m_input.data, static_cast<size_t>(have));
+        if (have < XPacket::HeaderLength) {
+            ssize_t peeked;
+            for (;;) {
+                peeked = ::recv(m_handle, header + have, static_cast<size_t>(XPacket::HeaderLength - have),
+                                MSG_PEEK | MSG_DONTWAIT);
+                if (peeked >= 0 || errno != EINTR)
+                    break;
+            }
+            if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                return -1;
+            if (peeked < 0)
+                peeked = 0;
+            if (have + peeked < XPacket::HeaderLength)
+                return std::max<int64_t>(1, peeked); // room for the part of the header there is
+        }
+        try {
+            XPacket::Header parsed = XPacket::checkHeader(header);
+            const int64_t packet = XPacket::HeaderLength + static_cast<int64_t>(parsed.bodyLength);
+            if (parsed.bodyLength > static_cast<uint32_t>(maxBody))
+                target = XPacket::HeaderLength; // refused once the header is in
+            else
+                target = std::min(target, packet);
+        } catch (const Exception&) {
+            target = XPacket::HeaderLength; // refused once the header is in
+        }
+    }
+    return std::max<int64_t>(target, held + 1) - m_input.capacity;
+}
+
+void RelayConnection::grow(int64_t growth) {
+    if (growth > 0)
+        resizeInput(static_cast<int>(m_input.capacity + growth));
+}
+
+int RelayConnection::receive(int64_t now) {
+    compactInput();
+    const int room = std::min(ReadChunk, m_input.capacity - m_input.count);
+    if (room <= 0)
+        return 0;
     ssize_t n;
     for (;;) {
-        n = ::recv(m_handle, scratch, ReadChunk, MSG_DONTWAIT);
+        n = ::recv(m_handle, m_input.data + m_input.count, static_cast<size_t>(room), MSG_DONTWAIT);
         if (n >= 0 || errno != EINTR)
             break;
     }
@@ -71,37 +122,35 @@ int RelayConnection::readSome(char* scratch) {
         return -1;
     if (n < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    if (m_input.count == 0) {
+        m_partialSince = m_progressAt = now; // a new packet begins with these bytes
+        m_progressMark = 0;
+    }
+    m_input.setCount(m_input.count + static_cast<int>(n));
+    if (m_input.count - m_progressMark >= ProgressBytes) {
+        m_progressAt = now;
+        m_progressMark = m_input.count;
+    }
     return static_cast<int>(n);
 }
 
-void RelayConnection::take(const char* scratch, int count, int maxBody, int64_t now) {
-    if (count <= 0)
-        return;
-    int64_t growth = growthFor(scratch, count, maxBody);
-    // What is left of the buffer moves to the front.
-    int left = m_input.count - m_inputOffset;
-    if (m_inputOffset > 0) {
-        if (left > 0)
-            std::memmove(m_input.data, m_input.data + m_inputOffset, static_cast<size_t>(left));
-        m_input.setCount(left);
-        m_inputOffset = 0;
+bool RelayConnection::peerGone() const {
+    char byte;
+    ssize_t n;
+    for (;;) {
+        n = ::recv(m_handle, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n >= 0 || errno != EINTR)
+            break;
     }
-    if (growth > 0)
-        resizeInput(static_cast<int>(m_input.capacity + growth));
-    if (left == 0)
-        m_partialSince = now; // a new packet begins with these bytes
-    m_input.append(scratch, count);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 int RelayConnection::takeByte() {
     if (m_inputOffset >= m_input.count)
         return -1;
     int byte = static_cast<uint8_t>(m_input.data[m_inputOffset++]);
-    if (m_inputOffset == m_input.count) {
-        m_inputOffset = 0;
-        m_partialSince = 0;
-        resizeInput(0);
-    }
+    if (m_inputOffset == m_input.count)
+        inputEmptied();
     return byte;
 }
 
@@ -127,7 +176,10 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Re
         return false;
     m_inputOffset += total; // consumed whether it decodes or not
     const bool emptied = m_inputOffset == m_input.count;
-    m_partialSince = emptied ? 0 : now; // else the next packet is on its way
+    if (!emptied) { // the next packet is on its way
+        m_partialSince = m_progressAt = now;
+        m_progressMark = m_input.count - m_inputOffset;
+    }
     Received made;
     bool decoded = false;
     // A zlib body passed on as it arrived: only its first byte (the code) is inflated here.
@@ -157,10 +209,8 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Re
     }
     if (received)
         *received = made;
-    if (emptied) {
-        m_inputOffset = 0;
-        resizeInput(0); // nothing held between packets
-    }
+    if (emptied)
+        inputEmptied(); // the storage stays for the next packet
     return true;
 }
 
@@ -207,6 +257,10 @@ void RelayConnection::closeAfterFlush(int64_t closeDeadline) {
         return;
     state = Closing;
     deadline = closeDeadline;
+    // Nothing more is read: what the input holds is of no use.
+    m_inputOffset = 0;
+    m_partialSince = m_progressAt = 0;
+    resizeInput(0);
 }
 
 void RelayConnection::closeNow() {
@@ -215,7 +269,7 @@ void RelayConnection::closeNow() {
     m_handle = -1;
     m_output.clear();
     m_inputOffset = 0;
-    m_partialSince = 0;
+    m_partialSince = m_progressAt = 0;
     resizeInput(0);
     state = Dead;
 }

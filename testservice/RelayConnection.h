@@ -4,11 +4,17 @@
 // yet used, the packet codec with the connection's key, and the packets waiting to go out.
 //
 // Reading takes what the socket has, at most ReadChunk bytes per call, so one busy peer
-// cannot starve the others; packets are cut out of the buffer once whole. The buffer holds
-// only what is not whole yet, grows with the bytes that arrived (never with the length a
-// header claims), is let go once empty, and is counted in an InputBudget that all
-// connections of the relay share. The moment the packet in progress began is kept, so that
-// the owner can close a connection whose packet stalls. Writing never waits (OutputQueue).
+// cannot starve the others, straight into the input buffer; packets are cut out of it once
+// whole. The buffer grows before a read only as far as the bytes that arrived warrant (one
+// more read's worth, or as much again as it holds up to 1 MiB, never past the end of the
+// packet in progress), never with the length a header claims. Its storage is kept between
+// packets, up to KeptInputBytes, so a connection that keeps sending packets of one size
+// (a presenter's frames) reuses the same pages; it is counted in an InputBudget that all
+// connections of the relay share, whether it holds a packet or is only kept. The moment the
+// packet in progress began is kept, so that the owner can close a connection whose packet
+// stalls, and so is the moment it last moved along (ProgressBytes more arrived), so that the
+// owner can tell a connection that holds bytes without finishing them from one that is
+// moving its packet along. Writing never waits (OutputQueue).
 // The owner (Relay) decides what a message means and who gives way when the budget is full.
 //
 // Decompression costs what a body inflates to: nextMessage says how much each message
@@ -53,6 +59,10 @@ public:
     static constexpr int MaxJoinBody = 16 * 1024;
     // The most the input buffer grows by at once.
     static constexpr int MaxGrowthStep = 1024 * 1024;
+    // The most input storage kept between packets (a frame of the largest screens fits).
+    static constexpr int KeptInputBytes = 4 * 1024 * 1024;
+    // What must arrive for a packet in progress to count as moving along.
+    static constexpr int ProgressBytes = 16 * 1024;
     // The most a message inflates to before the join completes.
     static constexpr int MaxJoinMessage = 64 * 1024;
 
@@ -75,21 +85,30 @@ public:
 
     int handle() const { return m_handle; }
 
-    // Reads what the socket has now (up to ReadChunk bytes) into scratch, which holds at
-    // least ReadChunk. Returns the count (0: nothing yet), -1 when the peer closed the
-    // connection or it failed. The bytes are kept only by take().
-    int readSome(char* scratch);
-    // How much the input buffer's storage grows to take count more bytes (0: it has room).
-    // The growth follows what arrived: at most one more read's worth, or as much again as
-    // the buffer holds up to 1 MiB, and never past the end of the packet in progress.
-    int64_t growthFor(const char* scratch, int count, int maxBody) const;
-    // Keeps count bytes of scratch, growing the buffer by growthFor() (counted in the budget).
-    // now starts the clock of a packet that begins with them.
-    void take(const char* scratch, int count, int maxBody, int64_t now);
+    // How much the input buffer's storage must grow for the next read to have room (0: it
+    // has room). The growth follows what arrived: at most one more read's worth, or as much
+    // again as the buffer holds up to MaxGrowthStep, and never past the end of the packet in
+    // progress; when the packet's header is not in yet, the socket is peeked for it. -1
+    // when the peer closed the connection or it failed (seen while peeking).
+    int64_t growthForRead(int maxBody);
+    // Grows the input buffer's storage by growth bytes (counted in the budget).
+    void grow(int64_t growth);
+    // Reads what the socket has now into the buffer's room (at most ReadChunk bytes).
+    // Returns the count (0: nothing yet), -1 when the peer closed the connection or it
+    // failed. now starts the clock of a packet that begins with these bytes.
+    int receive(int64_t now);
+    // Whether the peer closed the connection or it failed, without taking anything.
+    bool peerGone() const;
     // Storage of the input buffer (what the budget counts for this connection).
     int64_t bufferedBytes() const { return m_input.capacity; }
+    // Bytes held of packets not yet handled (0: the storage is only kept).
+    int64_t heldBytes() const { return m_input.count - m_inputOffset; }
+    // Lets the storage go when it holds nothing (kept storage given back to the budget).
+    void releaseKept();
     // When the first bytes of the packet not yet whole arrived (monotonic ms); 0: none.
     int64_t partialSince() const { return m_partialSince; }
+    // When the packet in progress last moved along: began, or ProgressBytes more arrived.
+    int64_t progressAt() const { return m_progressAt; }
     // Takes the magic byte; -1 when none arrived yet, else the byte.
     int takeByte();
     // Cuts the next whole packet out of the buffer and decodes it into out. False when no
@@ -106,7 +125,13 @@ public:
     // Restarts the clock of the packet in progress (the owner left the connection unread).
     void restartPartialClock(int64_t now) {
         if (m_partialSince)
-            m_partialSince = now;
+            m_partialSince = m_progressAt = now;
+    }
+    // The packet in progress counts as moving from now (the owner left it unread while the
+    // relay had no room for it).
+    void markMoving(int64_t now) {
+        if (m_partialSince)
+            m_progressAt = now;
     }
 
     // Encodes one message with the codec as it stands and queues the packet.
@@ -140,16 +165,25 @@ public:
     bool muted = false;
     // Left unread while its participant's inflate allowance is overdrawn.
     bool heldBack = false;
+    // Left unread since then (monotonic ms) until the relay's input bounds have room for
+    // its next read; 0: not waiting.
+    int64_t waitingForRoomSince = 0;
 
 private:
     // Resizes the input buffer to capacity bytes (0: lets it go), keeping the budget.
     void resizeInput(int capacity);
+    // Moves what is left of the buffer to its front.
+    void compactInput();
+    // The buffer holds nothing more: it is kept for the next packet (up to KeptInputBytes).
+    void inputEmptied();
 
     InputBudget& m_budget;
     int m_handle;
     Array<char> m_input;
     int m_inputOffset = 0;
     int64_t m_partialSince = 0;
+    int64_t m_progressAt = 0;
+    int64_t m_progressMark = 0; // heldBytes() when the packet last moved along
     XPacketZipAes m_codec;
     OutputQueue m_output;
     Array<char> m_packet;

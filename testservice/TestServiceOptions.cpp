@@ -180,6 +180,9 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
         } else if (name == "--max-buffered-bytes") {
             if (!intValue(1024 * 1024, INT_MAX, maxBufferedBytes))
                 return false;
+        } else if (name == "--max-session-buffered-bytes") {
+            if (!intValue(1024 * 1024, INT_MAX, maxSessionBufferedBytes))
+                return false;
         } else if (name == "--packet-timeout-ms") {
             if (!intValue(100, INT_MAX, packetTimeoutMs))
                 return false;
@@ -233,7 +236,8 @@ const char* TestServiceOptions::usage() {
            "  --relay-compression N          filter mode of relayed packets, 0-4 (4)\n"
            "  --refuse CODE[:TEXT]           refuse every relay join with this code\n"
            "  --max-queued-bytes N           output per connection before it is dropped\n"
-           "  --max-buffered-bytes N         unfinished relay input, all connections (96 MiB)\n"
+           "  --max-buffered-bytes N         relay input storage, all connections (96 MiB)\n"
+           "  --max-session-buffered-bytes N relay input storage of one session (48 MiB)\n"
            "  --packet-timeout-ms MS         a relay packet must arrive within it (30000)\n"
            "  --max-inflate-rate N           bytes a participant's packets inflate to a second,\n"
            "                                 0 no bound (64 MiB)\n"

@@ -59,9 +59,12 @@ public:
     int refuseCode = 0;          // non-zero: every relay join is refused with it
     String refuseReason;
     int maxQueuedBytes = 64 * 1024 * 1024; // per connection; a slower reader is dropped
-    // Input all relay connections together may hold in packets not yet whole (the bytes that
-    // arrived); when it is reached, the connection holding the most is dropped.
+    // Input storage all relay connections together may hold (packets not yet whole and what
+    // is kept between packets), and the connections of one session (joins that have not
+    // named a session yet count as one): when a read would pass either, kept storage is let
+    // go and connections that hold bytes without finishing them are dropped.
     int maxBufferedBytes = 96 * 1024 * 1024;
+    int maxSessionBufferedBytes = 48 * 1024 * 1024;
     // A relay packet must arrive whole within it of its first byte, else its connection is
     // dropped (a stalled packet holds the budget for nothing).
     int packetTimeoutMs = 30000;

@@ -244,6 +244,77 @@ TEST_F(StallingViewersTest, AStalledPacketClosesItsOwnConnectionAndNoOther) {
     EXPECT_NE(std::string::npos, command("status").find("ending=0"));
 }
 
+// Participants of one session each hold part of a packet they never finish, at the relay's
+// bound (or their session's), while the presenter of another session sends frames larger than
+// any of them holds. The holders give way; the presenter keeps its connections and its viewer
+// gets every frame, and a viewer of the presenter's session that holds a little of a packet
+// of its own is not dropped for the other session's holders.
+TEST_F(HostilePeerTest, HoldersOfUnfinishedPacketsGiveWayToAPresenterOfAnotherSession) {
+    struct Case {
+        const char* name;
+        int relayBound;
+        int sessionBound;
+    };
+    const Case cases[] = {
+        {"the relay's bound", 8 << 20, 8 << 20},
+        {"the session's bound", 64 << 20, 8 << 20},
+    };
+    std::string frame(1100000, '\0');
+    std::mt19937 random(11);
+    for (char& byte : frame)
+        byte = static_cast<char>(random());
+    frame[0] = static_cast<char>(ScreenCode::FRAME_WHOLE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.maxBufferedBytes = c.relayBound;
+        options.maxSessionBufferedBytes = c.sessionBound;
+        start();
+        CreatedSession sharing = create();
+        RawParticipant presenter, viewer, small;
+        joinPresenter(sharing, presenter);
+        joinViewer(sharing, viewer, "V", {&presenter});
+        joinViewer(sharing, small, "S", {&presenter, &viewer});
+        sendRaw(small.control, packetHeader(2000000) + std::string(20000, 'x'));
+
+        // 16 connections of 8 participants, each with 300,000 bytes of a 2,000,000-byte packet.
+        CreatedSession hostile = create();
+        std::vector<std::unique_ptr<RawParticipant>> holders;
+        for (int i = 0; i < 8; ++i) {
+            holders.push_back(std::make_unique<RawParticipant>());
+            ASSERT_TRUE(holders.back()->join(relayPort(), params(hostile, "H")).ok);
+        }
+        const std::string held = packetHeader(2000000) + std::string(300000, 'x');
+        for (auto& holder : holders) {
+            sendRaw(holder->control, held);
+            sendRaw(holder->screen, held);
+        }
+        ASSERT_TRUE(waitUntil([&] { return counter(command("status"), "buffered=") >= (6 << 20); }))
+            << command("status");
+
+        for (int i = 0; i < 10; ++i) {
+            presenter.screen.send(toArray(frame));
+            EXPECT_TRUE(toString(viewer.screen.expect(ScreenCode::FRAME_WHOLE)) == frame) << "frame " << i;
+        }
+        const std::string status = command("status");
+        int closed = 0;
+        for (auto& holder : holders)
+            for (RawChannel* channel : {&holder->control, &holder->screen})
+                closed += channel->closedByPeer(0) ? 1 : 0;
+        EXPECT_GT(closed, 0);
+        EXPECT_EQ(closed, counter(status, "over_budget=")) << status;
+        EXPECT_LE(counter(status, "buffered=") + counter(status, "kept="), c.relayBound) << status;
+        // The presenter's session lost nothing.
+        for (RawParticipant* kept : {&presenter, &viewer, &small}) {
+            const std::string party = "party " + std::to_string(kept->id) + " session=" + std::to_string(sharing.id);
+            const size_t at = status.find(party);
+            ASSERT_NE(std::string::npos, at) << status;
+            EXPECT_NE(std::string::npos, status.substr(at, status.find('\n', at) - at).find("control=up screen=up"))
+                << status;
+        }
+        service.reset();
+    }
+}
+
 TEST_F(HostilePeerTest, ANotYetAnnouncedParticipantSendsOnlySmallPackets) {
     start();
     CreatedSession session = create();
