@@ -35,13 +35,22 @@ bool OutputQueue::flush(int handle) {
         m_pending -= n;
         if (m_offset < front.count)
             return true; // the socket is full; wait for the next writable poll
+        if (front.capacity <= MaxSpareBytes && front.capacity > m_spare.capacity)
+            m_spare = std::move(front);
         m_chunks.pop_front();
         m_offset = 0;
     }
     return true;
 }
 
+Array<char> OutputQueue::takeSpare() {
+    Array<char> spare = std::move(m_spare);
+    spare.setCount(0);
+    return spare;
+}
+
 void OutputQueue::clear() {
+    m_spare = Array<char>();
     m_chunks.clear();
     m_offset = 0;
     m_pending = 0;

@@ -23,6 +23,7 @@ RelayConnection::RelayConnection(int handle, int64_t now, InputBudget& budget) :
 RelayConnection::~RelayConnection() {
     if (m_handle >= 0)
         closeSocket(m_handle);
+    m_budget.used -= m_output.spareBytes();
     resizeInput(0);
 }
 
@@ -53,10 +54,28 @@ void RelayConnection::inputEmptied() {
 }
 
 void RelayConnection::releaseKept() {
+    m_budget.used -= m_output.spareBytes();
+    m_output.dropSpare();
     if (heldBytes() == 0 && m_input.capacity > 0) {
         m_inputOffset = 0;
         resizeInput(0);
     }
+}
+
+Array<char> RelayConnection::takeSpare() {
+    m_budget.used -= m_output.spareBytes();
+    return m_output.takeSpare();
+}
+
+bool RelayConnection::flush() {
+    const int64_t before = m_output.spareBytes();
+    const bool ok = m_output.flush(m_handle);
+    m_budget.used += m_output.spareBytes() - before;
+    if (m_output.spareBytes() > before && m_budget.used > m_budget.limit) {
+        m_budget.used -= m_output.spareBytes(); // no room to keep it
+        m_output.dropSpare();
+    }
+    return ok;
 }
 
 int64_t RelayConnection::growthForRead(int maxBody) {
@@ -217,8 +236,9 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Re
 void RelayConnection::send(const char* data, int length) {
     if (state == Closing || state == Dead)
         return;
-    m_codec.encode(data, length, &m_packet);
-    m_output.push(m_packet.data, m_packet.count);
+    Array<char> packet = takeSpare();
+    m_codec.encode(data, length, &packet);
+    m_output.push(std::move(packet));
 }
 
 void RelayConnection::send(SharedMessage& message) {
@@ -240,16 +260,16 @@ void RelayConnection::send(SharedMessage& message) {
     int packetBodyLength = flags ? m_filtered.count : length;
     if (packetBodyLength > XPacket::MaxBodyLength)
         return; // nobody could read it
-    m_packet.setCount(0);
-    if (m_packet.capacity < XPacket::HeaderLength + packetBodyLength)
-        m_packet.setCapacity(XPacket::HeaderLength + packetBodyLength);
-    ByteWriter writer(m_packet);
+    Array<char> packet = takeSpare();
+    if (packet.capacity < XPacket::HeaderLength + packetBodyLength)
+        packet.setCapacity(XPacket::HeaderLength + packetBodyLength);
+    ByteWriter writer(packet);
     writer.writeU8(XPacket::Magic);
     writer.writeU32(static_cast<uint32_t>(packetBodyLength));
     writer.writeU8(static_cast<uint8_t>(flags));
     writer.writeU16(0);
     writer.writeBytes(packetBody, packetBodyLength);
-    m_output.push(m_packet.data, m_packet.count);
+    m_output.push(std::move(packet));
 }
 
 void RelayConnection::closeAfterFlush(int64_t closeDeadline) {
@@ -267,6 +287,7 @@ void RelayConnection::closeNow() {
     if (m_handle >= 0)
         closeSocket(m_handle);
     m_handle = -1;
+    m_budget.used -= m_output.spareBytes();
     m_output.clear();
     m_inputOffset = 0;
     m_partialSince = m_progressAt = 0;

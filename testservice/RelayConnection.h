@@ -31,6 +31,7 @@
 #include "testservice/OutputQueue.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace velmio {
 
@@ -99,11 +100,15 @@ public:
     int receive(int64_t now);
     // Whether the peer closed the connection or it failed, without taking anything.
     bool peerGone() const;
-    // Storage of the input buffer (what the budget counts for this connection).
-    int64_t bufferedBytes() const { return m_input.capacity; }
-    // Bytes held of packets not yet handled (0: the storage is only kept).
+    // Storage the budget counts for this connection: its input buffer and the spare its
+    // output keeps for the next packet (OutputQueue).
+    int64_t bufferedBytes() const { return m_input.capacity + m_output.spareBytes(); }
+    // Bytes held of packets not yet handled.
     int64_t heldBytes() const { return m_input.count - m_inputOffset; }
-    // Lets the storage go when it holds nothing (kept storage given back to the budget).
+    // Storage kept for packets to come: the output's spare, and the input buffer when it
+    // holds nothing.
+    int64_t keptBytes() const { return m_output.spareBytes() + (heldBytes() == 0 ? m_input.capacity : 0); }
+    // Lets the kept storage go (given back to the budget).
     void releaseKept();
     // When the first bytes of the packet not yet whole arrived (monotonic ms); 0: none.
     int64_t partialSince() const { return m_partialSince; }
@@ -139,8 +144,9 @@ public:
     // The same for a message that goes to several connections: its compression is shared,
     // only the encryption is this connection's.
     void send(SharedMessage& message);
-    // Sends what the socket takes; false when the connection failed.
-    bool flush() { return m_output.flush(m_handle); }
+    // Sends what the socket takes; false when the connection failed. The storage of a packet
+    // sent whole is kept for the next one while the budget has room for it.
+    bool flush();
     bool hasOutput() const { return !m_output.isEmpty(); }
     long long queuedBytes() const { return m_output.pendingBytes(); }
 
@@ -163,8 +169,11 @@ public:
     int channelType = -1; // 0 control, 1 screen
     // The relay sends nothing to a muted connection (an admin command).
     bool muted = false;
-    // Left unread while its participant's inflate allowance is overdrawn.
+    // Left unread while its participant's inflate allowance is overdrawn, or a receiver of
+    // its last message is overdrawn (receiversWaitedOn).
     bool heldBack = false;
+    // The participants whose receive allowance this connection's last message overdrew.
+    std::vector<int> receiversWaitedOn;
     // Left unread since then (monotonic ms) until the relay's input bounds have room for
     // its next read; 0: not waiting.
     int64_t waitingForRoomSince = 0;
@@ -184,9 +193,11 @@ private:
     int64_t m_partialSince = 0;
     int64_t m_progressAt = 0;
     int64_t m_progressMark = 0; // heldBytes() when the packet last moved along
+    // Empty storage for the next packet from the output's spare (no longer counted).
+    Array<char> takeSpare();
+
     XPacketZipAes m_codec;
     OutputQueue m_output;
-    Array<char> m_packet;
     Array<char> m_filtered;
 };
 
