@@ -27,6 +27,9 @@ struct Participant {
     int64_t lostDeadline = 0;
     // What its packets may still make the relay inflate (--max-inflate-rate).
     InflateAllowance inflate;
+    // What the messages the relay sends it, from all senders together, may still inflate to
+    // (--max-receive-rate).
+    InflateAllowance received;
 
     RelayConnection* channel(int type) const { return type == 0 ? control : screen; }
     bool complete() const { return control && screen; }

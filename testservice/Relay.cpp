@@ -12,6 +12,7 @@
 #include "testservice/SessionRegistry.h"
 #include "testservice/SharedMessage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -150,7 +151,7 @@ Relay::Room Relay::makeRoom(RelayConnection& asking, int64_t growth, int64_t now
         // Storage kept by connections that hold nothing goes first: that costs nobody a thing.
         bool released = false;
         for (auto& connection : m_connections) {
-            if (connection.get() != &asking && connection->heldBytes() == 0 && connection->bufferedBytes() > 0 &&
+            if (connection.get() != &asking && connection->keptBytes() > 0 &&
                 (!sessionOver || connection->sessionId == asking.sessionId)) {
                 connection->releaseKept();
                 released = true;
@@ -241,8 +242,34 @@ Participant* Relay::participantOf(RelayConnection& connection, SessionRecord** s
 bool Relay::isHeldBack(RelayConnection& connection, int64_t now) {
     if (connection.state != RelayConnection::Joined)
         return false;
-    Participant* participant = participantOf(connection, nullptr);
-    return participant && participant->inflate.overdrawn(m_options.maxInflateRate, now);
+    SessionRecord* session = nullptr;
+    Participant* participant = participantOf(connection, &session);
+    if (!participant)
+        return false;
+    if (participant->inflate.overdrawn(m_options.maxInflateRate, now))
+        return true;
+    // A receiver its last message overdrew is paid off first: so what one receiver is sent a
+    // second stays within its allowance however many send to it. The list is replaced with
+    // the next message, so of the senders waiting on one receiver, one goes on per payment.
+    for (int id : connection.receiversWaitedOn) {
+        Participant* receiver = session->find(id);
+        if (receiver && receiver->received.overdrawn(m_options.maxReceiveRate, now))
+            return true;
+    }
+    return false;
+}
+
+void Relay::chargeReceiver(Participant& to, int64_t bytes) {
+    if (!m_routingFrom || m_options.maxReceiveRate <= 0 || bytes <= 0)
+        return;
+    const int64_t now = currentTimeMillis();
+    to.received.charge(bytes, m_options.maxReceiveRate, now);
+    std::vector<int>& waited = m_routingFrom->receiversWaitedOn;
+    if (to.received.overdrawn(m_options.maxReceiveRate, now) &&
+        std::find(waited.begin(), waited.end(), to.id) == waited.end()) {
+        waited.push_back(to.id);
+        ++m_stats.throttled;
+    }
 }
 
 bool Relay::wantsInput(RelayConnection& connection, int64_t now) {
@@ -307,11 +334,15 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
                     return;
                 }
                 participant->inflate.charge(received.inflated, m_options.maxInflateRate, now);
+                connection.receiversWaitedOn.clear();
+                m_routingFrom = &connection;
                 m_router->route(*session, *participant, connection, m_message, now,
                                 received.streamed ? &m_stream : nullptr);
+                m_routingFrom = nullptr;
             }
         }
     } catch (const Exception&) {
+        m_routingFrom = nullptr;
         // A packet that is not one (XPacket::FormatException) or no memory for it.
         if (connection.state == RelayConnection::Joined) {
             log("party %d: bad packet; connection dropped", connection.partyId);
@@ -558,6 +589,7 @@ void Relay::sendTo(Participant& to, int channel, const char* data, int length) {
         return;
     connection->send(data, length);
     ++m_stats.compressions;
+    chargeReceiver(to, length);
     afterQueued(to, channel, *connection);
 }
 
@@ -566,6 +598,9 @@ void Relay::sendShared(Participant& to, int channel, SharedMessage& message) {
     if (!connection || connection->state != RelayConnection::Joined || connection->muted)
         return;
     connection->send(message);
+    // A stream passed on as it arrived is not inflated here: what it inflates to is unknown.
+    if (!message.isStreamed())
+        chargeReceiver(to, message.length());
     afterQueued(to, channel, *connection);
 }
 
@@ -838,7 +873,8 @@ String Relay::status() {
     String out;
     long long holding = 0, kept = 0, waiting = 0;
     for (auto& connection : m_connections) {
-        (connection->heldBytes() > 0 ? holding : kept) += connection->bufferedBytes();
+        kept += connection->keptBytes();
+        holding += connection->bufferedBytes() - connection->keptBytes();
         waiting += connection->waitingForRoomSince ? 1 : 0;
     }
     for (auto& entry : m_sessions.all()) {
@@ -856,13 +892,15 @@ String Relay::status() {
                                          p->announced ? 1 : 0));
         }
     }
-    out.append(String::formatted(
-        "relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-        "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld kept=%lld "
-        "waiting_for_room=%lld over_budget=%d stalled=%d compressed=%d inflated=%lld held=%d\n",
-        m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused, m_stats.lastRefusal, m_stats.forwarded,
-        m_stats.dropped, m_stats.forged, m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()), holding,
-        kept, waiting, m_stats.overBudget, m_stats.stalled, m_stats.compressions, m_stats.inflated, m_stats.held));
+    out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld kept=%lld "
+                                 "waiting_for_room=%lld over_budget=%d stalled=%d compressed=%d inflated=%lld held=%d "
+                                 "throttled=%d\n",
+                                 m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
+                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged, m_stats.pings,
+                                 m_stats.lost, static_cast<int>(m_connections.size()), holding, kept, waiting,
+                                 m_stats.overBudget, m_stats.stalled, m_stats.compressions, m_stats.inflated,
+                                 m_stats.held, m_stats.throttled));
     return out;
 }
 

@@ -74,6 +74,7 @@ public:
         int stalled = 0;        // connections dropped for a packet that did not complete in time
         long long inflated = 0; // bytes the relay's decompression of received packets produced
         int held = 0;           // times a participant's connection waited for its inflate allowance
+        int throttled = 0;      // times a sender waited for a receiver's allowance
     };
 
     Relay(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -170,6 +171,9 @@ private:
     void sendShared(Participant& to, int channel, SharedMessage& message);
     // What follows queueing on a connection: the count, and the drop of a reader too slow.
     void afterQueued(Participant& to, int channel, RelayConnection& connection);
+    // Charges a copy of the message being routed to its receiver's allowance; the sender
+    // waits on a receiver it overdraws.
+    void chargeReceiver(Participant& to, int64_t bytes);
     void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
     void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
     void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);
@@ -189,6 +193,8 @@ private:
     // message.
     Array<char> m_message;
     Array<char> m_stream; // the zlib stream of a message that passes on as it arrived
+    // The connection whose message the router is handling (null: the relay's own notices).
+    RelayConnection* m_routingFrom = nullptr;
     Stats m_stats;
     PrefixedLog log{"RELAY: "};
 };

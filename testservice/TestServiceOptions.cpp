@@ -189,6 +189,9 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
         } else if (name == "--max-inflate-rate") {
             if (!intValue(0, INT_MAX, maxInflateRate))
                 return false;
+        } else if (name == "--max-receive-rate") {
+            if (!intValue(0, INT_MAX, maxReceiveRate))
+                return false;
         } else if (name == "--request-timeout-ms") {
             if (!intValue(100, INT_MAX, requestTimeoutMs))
                 return false;
@@ -241,6 +244,8 @@ const char* TestServiceOptions::usage() {
            "  --packet-timeout-ms MS         a relay packet must arrive within it (30000)\n"
            "  --max-inflate-rate N           bytes a participant's packets inflate to a second,\n"
            "                                 0 no bound (64 MiB)\n"
+           "  --max-receive-rate N           bytes a participant is sent a second, from all\n"
+           "                                 senders together, 0 no bound (64 MiB)\n"
            "  --verbose, --log FILE          log to stderr or to a file\n"
            "  --no-stdin                     do not read commands from stdin\n"
            "  --exit-on-stdin-eof            stop when stdin ends\n"

@@ -71,6 +71,10 @@ public:
     // What one participant's packets may inflate to in the relay, bytes a second (at most a
     // second's worth saved up); an overdrawn participant's packets wait. 0: no bound.
     int maxInflateRate = 64 * 1024 * 1024;
+    // What the messages one participant is sent may inflate to, from all senders together,
+    // bytes a second (at most a second's worth saved up); a sender whose message overdraws a
+    // receiver waits until that receiver is paid off. 0: no bound.
+    int maxReceiveRate = 64 * 1024 * 1024;
 
     // Program.
     bool verbose = false;

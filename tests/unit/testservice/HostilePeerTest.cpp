@@ -12,11 +12,13 @@
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/SessionCodes.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 namespace velmio::test {
 namespace {
@@ -397,6 +399,82 @@ TEST_F(HostilePeerTest, WhatPacketsInflateToIsChargedToTheirSender) {
     XmlNode parsed;
     ASSERT_TRUE(parsed.parse(String(answer->data, answer->count).c_str()));
     EXPECT_STREQ("100", parsed.child("reason_code").text.c_str());
+}
+
+// Ten participants each send a viewer two chat lines that inflate to 32 MiB, more together
+// than the viewer may be sent in a second. After each sender's first line the relay holds the
+// senders back, so what waits for the viewer stays below the slow-reader bound (set here to
+// fifteen lines' worth: all twenty would pass it) although the viewer reads nothing meanwhile;
+// another participant's short line then reaches the viewer behind at most those first lines.
+TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
+    constexpr int Senders = 10;
+    std::string text(32 * 1024 * 1024 - 64, 'a');
+    std::mt19937 random(5);
+    for (size_t i = 0; i < text.size(); i += 16)
+        text[i] = static_cast<char>('a' + random() % 26);
+    // What one such line costs in the viewer's queue: the relay's packet of it.
+    XPacketZipAes relayCodec;
+    relayCodec.zipAes().setMode(XPacketFilterZipAes::ModeLzo);
+    relayCodec.zipAes().setKey("0123456789abcdef", 16);
+    Array<char> packet;
+    {
+        auto line = RoutedMessage::build(61, 101, 102, text.data(), static_cast<int>(text.size()));
+        relayCodec.encode(line->data.data, line->data.count, &packet);
+    }
+    options.maxReceiveRate = 8 << 20;
+    options.maxQueuedBytes = packet.count * 15;
+    start();
+    CreatedSession session = create();
+    RawParticipant presenter, viewer, other;
+    joinPresenter(session, presenter);
+    joinViewer(session, viewer, "V", {&presenter});
+    joinViewer(session, other, "O", {&presenter, &viewer});
+    std::vector<std::unique_ptr<RawParticipant>> senders;
+    for (int i = 0; i < Senders; ++i) {
+        senders.push_back(std::make_unique<RawParticipant>());
+        ASSERT_TRUE(senders.back()->join(relayPort(), params(session, "S")).ok);
+    }
+    const long long before = counter(command("status"), "inflated=");
+    // Each sender writes from a thread of its own: the relay leaves a sender it holds back
+    // unread.
+    std::vector<std::thread> writers;
+    for (auto& sender : senders) {
+        auto line = RoutedMessage::build(61, sender->id, viewer.id, text.data(), static_cast<int>(text.size()));
+        sender->control.codec.zipAes().setMode(XPacketFilterZipAes::ModeLzo);
+        sender->control.codec.encode(line->data.data, line->data.count, &packet);
+        writers.emplace_back(
+            [channel = &sender->control, lines = toString(packet) + toString(packet)] { sendRaw(*channel, lines); });
+    }
+    auto stopWriters = [&] {
+        for (auto& sender : senders)
+            ::shutdown(sender->control.socket.handle, SHUT_RDWR);
+        for (std::thread& writer : writers)
+            writer.join();
+    };
+    ASSERT_TRUE(
+        waitUntil([&] { return counter(command("status"), "inflated=") - before >= Senders * (32LL << 20) - 1024; },
+                  std::chrono::seconds(60)))
+        << command("status");
+
+    other.control.send(RoutedMessage::build(61, other.id, viewer.id, "short", 5));
+    int lines = 0;
+    for (;;) {
+        std::optional<Array<char>> message = viewer.control.receive();
+        if (!message)
+            stopWriters();
+        ASSERT_TRUE(message) << "the viewer's connection ended or nothing came; " << lines << " lines";
+        std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+        if (!routed)
+            continue; // a notice
+        if (routed->senderId == other.id)
+            break;
+        ++lines;
+    }
+    EXPECT_LE(lines, Senders + 1);
+    const std::string status = command("status");
+    EXPECT_GE(counter(status, "throttled="), Senders) << status;
+    EXPECT_EQ(0, counter(status, "lost=")) << status;
+    stopWriters();
 }
 
 TEST_F(HostilePeerTest, TheLogFileIsForItsOwnerOnly) {
