@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace velmio {
@@ -760,7 +761,16 @@ void Relay::sweepSessions(int64_t now) {
     }
 }
 
+void Relay::warmMessageStorage() {
+    if (m_messageWarm >= m_message.capacity)
+        return;
+    const int step = std::min(WarmStepBytes, m_message.capacity - m_messageWarm);
+    std::memset(m_message.data + m_messageWarm, 0, static_cast<size_t>(step));
+    m_messageWarm += step;
+}
+
 void Relay::tick(int64_t now) {
+    warmMessageStorage();
     sweepSessions(now);
     retryWaitingForRoom(now);
     for (auto& connection : m_connections) {

@@ -181,6 +181,9 @@ private:
     void announce(SessionRecord& session, Participant& newcomer, int64_t now);
     void dropConnection(RelayConnection& connection, int64_t now);
     void sweepSessions(int64_t now);
+    // Touches the next WarmStepBytes of the message storage.
+    void warmMessageStorage();
+    static constexpr int WarmStepBytes = 512 * 1024;
     void forgetSession(SessionRecord& session);
 
     TestServiceOptions m_options;
@@ -188,11 +191,13 @@ private:
     std::unique_ptr<RelayRouter> m_router;
     InputBudget m_inputBudget; // declared before the connections, which point to it
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
-    // The message being handled, sized once to the largest a message inflates to (only the
-    // pages written become resident): packets inflate straight into it, message after
-    // message.
+    // The message being handled, sized once to the largest a message inflates to: packets
+    // inflate straight into it, message after message. Its pages are touched a step per pass
+    // from the start (warmMessageStorage), so the first packet that inflates to the limit
+    // does not pay a page fault for every 4 KiB of it, and the start does not wait for all.
     Array<char> m_message;
-    Array<char> m_stream; // the zlib stream of a message that passes on as it arrived
+    int m_messageWarm = 0; // bytes of m_message touched so far
+    Array<char> m_stream;  // the zlib stream of a message that passes on as it arrived
     // The connection whose message the router is handling (null: the relay's own notices).
     RelayConnection* m_routingFrom = nullptr;
     Stats m_stats;
