@@ -343,8 +343,13 @@ int fanin(const Options& options) {
     reader.join();
     std::lock_guard<std::mutex> guard(delayLock);
     double longest = 0;
-    for (double delay : delays)
+    std::string each;
+    for (double delay : delays) {
         longest = std::max(longest, delay);
+        each += " " + std::to_string(static_cast<int>(delay));
+    }
+    if (std::getenv("RELAY_BENCH_EACH"))
+        std::printf("short lines, ms:%s\n", each.c_str());
     std::printf("%d senders: the viewer was sent %.1f MiB/s (inflated), %zu short lines, the longest took %.0f ms%s; "
                 "relay %.1f ms a second; lost=%lld\n",
                 options.senders, static_cast<double>(inflated.load()) / seconds / 1048576.0, delays.size(), longest,
