@@ -89,8 +89,9 @@ TEST(RelayStorageTest, APacketGoesOutInTheStorageOfTheOneSentBefore) {
     char sink[4096];
     for (int i = 0; i < 3; ++i) {
         Array<char> packet = queue.takeSpare();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(storage, packet.data) << "packet " << i;
+        }
         packet.setCount(2000);
         storage = packet.data;
         queue.push(std::move(packet));
