@@ -212,7 +212,8 @@ TEST_F(Channel, AMessageGivenBackHoldsTheNextRead) {
 TEST_F(Channel, LongZlibBodiesLeaveTheirRestToTheTaker) {
     attach(SocketPair::local());
     channel.setInflateLater(16 * 1024);
-    const std::string frame = "\xEB\x07" + compressibleBytes(300 * 1024);
+    // Some 26 KB of zlib: noise that stays as it is, then text.
+    const std::string frame = "\xEB\x07" + randomBytes(24 * 1024, 9) + compressibleBytes(300 * 1024);
     const std::string noise = "\xEB\x08" + randomBytes(40 * 1024, 5);
     struct Case {
         const char* name;
@@ -220,7 +221,7 @@ TEST_F(Channel, LongZlibBodiesLeaveTheirRestToTheTaker) {
         const std::string* bytes;
         bool late;
     };
-    const std::string shortFrame = frame.substr(0, 2000);
+    const std::string shortFrame = "\xEB\x07" + compressibleBytes(3000);
     const Case cases[] = {
         {"long zlib", XPacketFilterZipAes::ModeZlibDefault, &frame, true},
         {"short zlib", XPacketFilterZipAes::ModeZlibDefault, &shortFrame, false},
