@@ -118,6 +118,9 @@ int64_t RelayConnection::growthForRead(int maxBody) {
             target = XPacket::HeaderLength; // refused once the header is in
         }
     }
+    // Small packets that come together (input batches, pings) are read together.
+    if (state != AwaitMagic)
+        target = std::max<int64_t>(target, MinInputBytes);
     return std::max<int64_t>(target, held + 1) - m_input.capacity;
 }
 

@@ -62,6 +62,9 @@ public:
     static constexpr int MaxGrowthStep = 1024 * 1024;
     // The most input storage kept between packets (a frame of the largest screens fits).
     static constexpr int KeptInputBytes = 4 * 1024 * 1024;
+    // The least the input buffer grows to, whatever the packet in progress: room for several
+    // small packets that arrive together.
+    static constexpr int MinInputBytes = 16 * 1024;
     // What must arrive for a packet in progress to count as moving along.
     static constexpr int ProgressBytes = 16 * 1024;
     // The most a message inflates to before the join completes.

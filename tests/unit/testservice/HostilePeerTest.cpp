@@ -256,10 +256,11 @@ TEST_F(HostilePeerTest, HoldersOfUnfinishedPacketsGiveWayToAPresenterOfAnotherSe
         const char* name;
         int relayBound;
         int sessionBound;
+        long long ready; // buffered= once the holders' bytes are in
     };
     const Case cases[] = {
-        {"the relay's bound", 8 << 20, 8 << 20},
-        {"the session's bound", 64 << 20, 8 << 20},
+        {"the relay's bound", 8 << 20, 8 << 20, 7000000},
+        {"the session's bound", 64 << 20, 6 << 20, 5000000},
     };
     std::string frame(1100000, '\0');
     std::mt19937 random(11);
@@ -278,10 +279,10 @@ TEST_F(HostilePeerTest, HoldersOfUnfinishedPacketsGiveWayToAPresenterOfAnotherSe
         joinViewer(sharing, small, "S", {&presenter, &viewer});
         sendRaw(small.control, packetHeader(2000000) + std::string(20000, 'x'));
 
-        // 16 connections of 8 participants, each with 300,000 bytes of a 2,000,000-byte packet.
+        // 24 connections of 12 participants, each with 300,000 bytes of a 2,000,000-byte packet.
         CreatedSession hostile = create();
         std::vector<std::unique_ptr<RawParticipant>> holders;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 12; ++i) {
             holders.push_back(std::make_unique<RawParticipant>());
             ASSERT_TRUE(holders.back()->join(relayPort(), params(hostile, "H")).ok);
         }
@@ -290,8 +291,7 @@ TEST_F(HostilePeerTest, HoldersOfUnfinishedPacketsGiveWayToAPresenterOfAnotherSe
             sendRaw(holder->control, held);
             sendRaw(holder->screen, held);
         }
-        ASSERT_TRUE(waitUntil([&] { return counter(command("status"), "buffered=") >= (6 << 20); }))
-            << command("status");
+        ASSERT_TRUE(waitUntil([&] { return counter(command("status"), "buffered=") >= c.ready; })) << command("status");
 
         for (int i = 0; i < 10; ++i) {
             presenter.screen.send(toArray(frame));
