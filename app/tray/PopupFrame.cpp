@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmio {
 
@@ -39,11 +40,80 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
 
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setTimerType(Qt::PreciseTimer); // each notice stands its full time
-    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    connect(&m_hideTimer, &QTimer::timeout, this, &PopupFrame::refresh);
     connect(this, &PopupFrame::hideTimed, this, &PopupFrame::onHideTimed);
 }
 
+void PopupFrame::notice(const QString& text, int ms) {
+    if (text.isEmpty())
+        return;
+    auto same = [&text](const Notice& n) { return n.text == text; };
+    if (std::any_of(m_shown.begin(), m_shown.end(), same) || std::any_of(m_waiting.begin(), m_waiting.end(), same))
+        return;
+    if (m_waiting.size() >= kMostWaiting)
+        m_waiting.removeFirst();
+    m_waiting.append({text, ms, {}});
+    refresh();
+}
+
+void PopupFrame::refresh() {
+    m_shown.removeIf([](const Notice& n) { return n.until.hasExpired(); });
+    while (m_shown.size() < kMostShown && !m_waiting.isEmpty()) {
+        Notice next = m_waiting.takeFirst();
+        next.until = QDeadlineTimer(next.ms, Qt::PreciseTimer);
+        m_shown.append(next);
+        emit noticeShown(next.text, next.ms);
+    }
+    if (m_shown.isEmpty()) {
+        m_hideTimer.stop();
+        hide();
+        return;
+    }
+    QStringList texts;
+    qint64 next = -1;
+    for (const Notice& n : m_shown) {
+        texts.append(n.text);
+        const qint64 left = n.until.remainingTime();
+        next = next < 0 ? left : std::min(next, left);
+    }
+    const QString text = texts.join(QStringLiteral("\n\n"));
+    if (!m_hasMessage || text != m_msgText->text()) {
+        m_hasMessage = true;
+        m_msgText->setText(text);
+        fitMessage();
+    }
+    placeInCorner();
+    if (!isVisible())
+        show();
+    raise();
+    m_hideTimer.start(static_cast<int>(std::clamp<qint64>(next, 0, std::numeric_limits<int>::max())));
+}
+
+QStringList PopupFrame::shownNotices() const {
+    QStringList texts;
+    for (const Notice& n : m_shown)
+        texts.append(n.text);
+    return texts;
+}
+
+QStringList PopupFrame::waitingNotices() const {
+    QStringList texts;
+    for (const Notice& n : m_waiting)
+        texts.append(n.text);
+    return texts;
+}
+
+int PopupFrame::remainingMs() const {
+    if (!m_hideTimer.isActive())
+        return -1;
+    qint64 left = 0;
+    for (const Notice& n : m_shown)
+        left = std::max(left, n.until.remainingTime());
+    return static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max()));
+}
+
 void PopupFrame::setMessage(const QString& text) {
+    m_shown.clear();
     m_hasMessage = true;
     m_msgText->setText(text);
     fitMessage();
@@ -107,11 +177,13 @@ void PopupFrame::placeInCorner() {
 }
 
 void PopupFrame::onHideTimed(int ms) {
-    placeInCorner();
-    show();
-    raise();
-    // The newest notice decides when the popup goes.
-    m_hideTimer.start(ms);
+    // What the popup shows now stands ms milliseconds from now; a text set without a notice
+    // stands as one.
+    if (m_shown.isEmpty())
+        m_shown.append({message(), ms, {}});
+    for (Notice& n : m_shown)
+        n.until = QDeadlineTimer(ms, Qt::PreciseTimer);
+    refresh();
 }
 
 void PopupFrame::paintEvent(QPaintEvent*) {

@@ -532,8 +532,8 @@ void TrayManager::showNotification(const QString& text) {
         return;
     if ((m_core.isPresenter() || m_core.isViewer()) && !m_host.notificationsEnabled())
         return;
-    m_popup->setMessage(text);
-    m_popup->showTimed(kNoticeMs);
+    // Beside (or after) the notices standing: each is readable for its whole time.
+    m_popup->notice(text, kNoticeMs);
 }
 
 void TrayManager::connectionLost(bool presenter) {

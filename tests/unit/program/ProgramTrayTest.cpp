@@ -135,6 +135,11 @@ protected:
         return info->participantMenus();
     }
     bool holds(int id) { return jux().participantList().find(id)->hasRemoteControl; }
+    // The newest notice on the screen (those before it may still stand above it).
+    std::string lastNotice() const {
+        const QStringList shown = window->tray().popup().shownNotices();
+        return shown.isEmpty() ? std::string() : shown.last().toStdString();
+    }
 
     ScriptedPrompts prompts;
     SentMessages sent;
@@ -158,9 +163,10 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
     EXPECT_FALSE(holds(2));
     EXPECT_TRUE(holds(3));
     EXPECT_EQ(3, jux().presenterEngine().remoteController());
-    EXPECT_EQ(ForeignText::embedded(QStringLiteral("Bob")) +
-                  "\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.",
-              window->tray().popup().message());
+    EXPECT_EQ((ForeignText::embedded(QStringLiteral("Bob")) +
+               "\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.")
+                  .toStdString(),
+              lastNotice());
 
     // The holder's entry takes control back.
     chooseGiveControl(3);
@@ -169,7 +175,7 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
               hex(sent.take()));
     EXPECT_FALSE(holds(3));
     EXPECT_EQ(0, jux().presenterEngine().remoteController());
-    EXPECT_EQ("Remote keyboard and mouse control disabled.", window->tray().popup().message().toStdString());
+    EXPECT_EQ("Remote keyboard and mouse control disabled.", lastNotice());
 }
 
 TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 
 #include <chrono>
 #include <functional>
@@ -352,8 +355,8 @@ TEST(TrayManagerTest, BlinkingShowsTwoPhasesAndHidesOne) {
 
 struct NoticeLog {
     explicit NoticeLog(TrayManager& tray) {
-        QObject::connect(&tray.popup(), &PopupFrame::hideTimed, &tray.popup(), [this, &tray](int ms) {
-            texts.append(tray.popup().message());
+        QObject::connect(&tray.popup(), &PopupFrame::noticeShown, &tray.popup(), [this](const QString& text, int ms) {
+            texts.append(text);
             durations.append(ms);
         });
     }
@@ -392,10 +395,75 @@ TEST(TrayManagerTest, NoticesFollowTheRolesSwitchAndEachStaysItsFullTime) {
     EXPECT_EQ("from the session thread", log.texts.last().toStdString());
 
     // The popup stands in the bottom-right corner of the available area, origin counted.
+    TrayRig placed;
     DialogPlacement::setWorkAreaSource([] { return QRect(100, 50, 1000, 700); });
-    rig.tray.showNotification(QStringLiteral("placed"));
+    placed.tray.showNotification(QStringLiteral("placed"));
     DialogPlacement::setWorkAreaSource(nullptr);
-    EXPECT_EQ(QRect(100 + 1000 - 208 - 1, 50 + 700 - 90 - 1, 208, 90), rig.tray.popup().geometry());
+    EXPECT_EQ(QRect(100 + 1000 - 208 - 1, 50 + 700 - 90 - 1, 208, 90), placed.tray.popup().geometry());
+}
+
+// Notices that come together (a viewer made organizer as the old organizer leaves hears
+// both at once) are each readable: the popup shows them one under the other, each its full
+// time; a text that stands already is not shown again.
+TEST(TrayManagerTest, NoticesThatComeTogetherAreEachShownOnceAndReadable) {
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+    NoticeLog log(rig.tray);
+    const QString organizer = QStringLiteral("You are the new session organizer.");
+    const QString left = QStringLiteral("Ann\nhas left the session.");
+    rig.tray.showNotification(organizer);
+    rig.tray.showNotification(left);
+    rig.tray.showNotification(organizer); // the viewer's control channel's copy
+    const QString text = rig.tray.popup().message();
+    EXPECT_EQ(1, text.count(organizer)) << text.toStdString();
+    EXPECT_EQ(1, text.count(left)) << text.toStdString();
+    EXPECT_LT(text.indexOf(organizer), text.indexOf(left)) << "in the order they came";
+    EXPECT_EQ((organizer + QStringLiteral("|") + left).toStdString(), joined(log.texts).toStdString());
+    // No line of either cut.
+    QLabel* label = rig.tray.popup().messageLabel();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_LE(label->geometry().bottom(), rig.tray.popup().height());
+}
+
+// The popup itself: at most three notices at once, the next waiting for the first place a
+// notice whose time is over leaves, then standing its own full time; a flood keeps the
+// newest waiting ones; the popup goes with the last notice.
+TEST(TrayManagerTest, TheNoticePopupQueuesWhatDoesNotFit) {
+    PopupFrame popup(nullptr, Qt::Window);
+    popup.notice(QStringLiteral("alone"), 20);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !popup.isVisible(); }));
+    EXPECT_EQ(-1, popup.remainingMs());
+
+    QStringList appeared;
+    QObject::connect(&popup, &PopupFrame::noticeShown, &popup,
+                     [&](const QString& text, int) { appeared.append(text); });
+    popup.notice(QStringLiteral("short"), 50);
+    for (const char* text : {"b", "c", "d"})
+        popup.notice(QString::fromLatin1(text), 60000);
+    EXPECT_EQ("short|b|c", joined(popup.shownNotices()).toStdString());
+    EXPECT_EQ("d", joined(popup.waitingNotices()).toStdString());
+    popup.notice(QStringLiteral("d"), 60000); // waits already
+    EXPECT_EQ("d", joined(popup.waitingNotices()).toStdString());
+
+    ASSERT_TRUE(waitUntil([&] { return popup.shownNotices().contains(QStringLiteral("d")); }));
+    EXPECT_EQ("b|c|d", joined(popup.shownNotices()).toStdString());
+    EXPECT_GT(popup.remainingMs(), 50000) << "d stands its own time from when it appeared";
+    EXPECT_EQ("short|b|c|d", joined(appeared).toStdString());
+
+    for (int i = 0; i < PopupFrame::kMostWaiting + 5; ++i)
+        popup.notice(QStringLiteral("flood %1").arg(i), 60000);
+    const QStringList waiting = popup.waitingNotices();
+    ASSERT_EQ(PopupFrame::kMostWaiting, waiting.size());
+    EXPECT_EQ(QStringLiteral("flood %1").arg(PopupFrame::kMostWaiting + 4), waiting.last());
+
+    // Held for a moment (as the scripted program's step does), then gone with its notices.
+    popup.showTimed(30);
+    QApplication::processEvents();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_TRUE(waitUntil([&] { return popup.shownNotices().contains(QStringLiteral("flood 5")); }));
 }
 
 // --- The tick ---
