@@ -61,10 +61,13 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
     case BecameOrganizer:
         m_out.log("OnBecomeOrganizer");
         // A viewer hears of the role twice (the session driver and the viewer's control
-        // channel both read the relay's message): the user is told once a session.
-        if (!m_organizerAnnounced)
+        // channel both read the relay's message): the user is told once a session. The
+        // second copy may come after the session ended with the old organizer's leaving:
+        // without a role there is no session to organise, and nothing is told.
+        if (!m_organizerAnnounced && (m_c.state.isViewer() || m_c.state.isPresenter())) {
             m_out.ui().notice(tr("You are the new session organizer."));
-        m_organizerAnnounced = true;
+            m_organizerAnnounced = true;
+        }
         return;
     case OrganizerInfo:
         m_out.log("OnOrganizerInfo, id: %d", id);

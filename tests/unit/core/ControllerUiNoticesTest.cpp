@@ -187,7 +187,8 @@ TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
 }
 
 // A viewer handed the organizer role hears of it from the session driver and from the
-// viewer's control channel: the user is told once, and again in a later session.
+// viewer's control channel: the user is told once, and again in a later session; a copy
+// that comes after the session ended (the old organizer's leaving ended it) tells nothing.
 TEST_F(ControllerUiNoticesTest, TheNewOrganizerIsToldOnceASession) {
     jux->setUpEngines();
     becomeViewer(*jux);
@@ -203,6 +204,9 @@ TEST_F(ControllerUiNoticesTest, TheNewOrganizerIsToldOnceASession) {
         }
         EXPECT_EQ(session, notices());
         jux->commands().clearSession(false, QString());
+        ControllerEvent late(E::BecameOrganizer);
+        jux->dispatch(late);
+        EXPECT_EQ(session, notices());
         becomeViewer(*jux);
     }
 }
