@@ -12,11 +12,13 @@
 #include "foundation/text/ForeignText.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
 
 namespace velmio {
 
@@ -224,6 +226,34 @@ void TrayManager::buildMenus() {
     m_menuBusy = newMenu(name);
     m_menuBusy->addAction(m_actPanel);
     m_menuBusy->addAction(m_actExit);
+
+    for (QMenu* menu : {m_menuIdle.get(), m_menuViewer.get(), m_menuPresenter.get(), m_menuBusy.get()})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { prepareShownMenu(menu); });
+}
+
+void TrayManager::prepareShownMenu(QMenu* shown) {
+    // The X11 tray icon pops its menu up before it reports the click (the Context
+    // activation comes after the menu stands): the menu is prepared here, before it is
+    // measured and placed, so that the entries the state adds or hides (the panels opened
+    // meanwhile, the session's features) are in the size it is placed by. Prepared after its
+    // placement, a menu that grew stood past the screen's edge at its first opening.
+    if (m_preparingMenu || !m_trayIcon)
+        return;
+    m_preparingMenu = true;
+    customizeMenu();
+    m_preparingMenu = false;
+    QMenu* wanted = m_trayIcon->contextMenu();
+    if (!wanted || wanted == shown)
+        return;
+    // The role or the state changed since the menu was chosen: the right one opens in its
+    // place (after this one has finished opening).
+    const QPoint at = QCursor::pos();
+    QTimer::singleShot(0, this, [shown = QPointer<QMenu>(shown), wanted = QPointer<QMenu>(wanted), at] {
+        if (shown)
+            shown->hide();
+        if (wanted)
+            wanted->popup(at);
+    });
 }
 
 bool TrayManager::inSession() const {

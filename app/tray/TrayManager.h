@@ -126,6 +126,8 @@ private:
     void createActions();
     QAction* addAction(QAction*& slot, bool checkable, void (TrayManager::*method)());
     void buildMenus();
+    // A menu of the icon is about to open: it is made what the state asks for first.
+    void prepareShownMenu(QMenu* shown);
     void updatePanelActions();
     void updateBackMonitorAction();
     void updateSubmenus();
@@ -152,6 +154,7 @@ private:
     QMenu* m_menuCurrent = nullptr;
     std::unique_ptr<QMenu> m_menuSwitchPresenter, m_menuGiveControl;
     bool m_busy = false;
+    bool m_preparingMenu = false;
 
     QAction* m_actPanel = nullptr;
     QAction* m_actStartSession = nullptr;

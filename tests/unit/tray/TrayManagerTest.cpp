@@ -125,6 +125,46 @@ TEST(TrayManagerTest, EachRoleAndStateGetsItsMenu) {
               joined(visibleEntries(*rig.tray.trayIcon()->contextMenu())).toStdString());
 }
 
+// The X11 tray icon pops its menu up at the click first and reports the click after. A menu
+// whose entries the state changed since it was last prepared (the recording the session
+// allows now) is made what the state asks for before it is measured and placed: below a
+// tray at the screen's bottom-right corner it stands inside the screen at its first
+// opening. A menu of another role than the state's gives way to the right one, there too.
+TEST(TrayManagerTest, TheIconsMenuIsPreparedBeforeItIsPlaced) {
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+    rig.core.features[IPanelCore::ViewerRecording] = false;
+    rig.tray.customizeMenu();
+    QMenu* viewerMenu = rig.tray.trayIcon()->contextMenu();
+    ASSERT_EQ(rig.tray.viewerMenu(), viewerMenu);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint click = screen.bottomRight() - QPoint(6, 6);
+    auto rightClick = [&](QMenu* popped) {
+        popped->popup(click);
+        rig.tray.trayIconActivated(QSystemTrayIcon::Context);
+        QApplication::processEvents();
+    };
+
+    rig.core.features[IPanelCore::ViewerRecording] = true;
+    rightClick(viewerMenu);
+    EXPECT_TRUE(visibleEntries(*viewerMenu).contains(QStringLiteral("Recording")));
+    EXPECT_TRUE(screen.contains(viewerMenu->geometry()))
+        << viewerMenu->geometry().width() << "x" << viewerMenu->geometry().height() << "+" << viewerMenu->geometry().x()
+        << "+" << viewerMenu->geometry().y();
+    viewerMenu->hide();
+
+    // The session ended before the refresh: the idle menu opens instead, inside the screen.
+    rig.host.state = 0;
+    rig.core.viewer = false;
+    rightClick(viewerMenu);
+    ASSERT_TRUE(waitUntil([&] { return rig.tray.idleMenu()->isVisible(); }));
+    EXPECT_FALSE(viewerMenu->isVisible());
+    EXPECT_TRUE(screen.contains(rig.tray.idleMenu()->geometry()));
+    rig.tray.idleMenu()->hide();
+}
+
 TEST(TrayManagerTest, SubmenusListViewersOnlyWithTheirRules) {
     {
         // The presenter alone: no give-control entries, its own name disabled.
