@@ -115,6 +115,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     // are offered.
     m_preview.hide();
     m_preview.setWindowShell(m_shell->isOpen() ? m_shell.get() : nullptr);
+    m_preview.setKeptAbove(&m_window);
     m_preview.setDropTarget([fileTransfer](const QStringList& files) {
         if (FileTransferWidget* w = fileTransfer->transferWidget())
             w->addFiles(files);

@@ -3,6 +3,7 @@
 #include "app/panels/PreviewScaler.h"
 #include "app/panels/TransferTreeWidget.h"
 #include "app/widgets/WindowSnap.h"
+#include "app/widgets/WorkAreaFollower.h"
 #include "platform/IWindowShell.h"
 
 #include <QDragEnterEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace velmio {
 
@@ -38,11 +40,78 @@ BackMonitorDialog::BackMonitorDialog(QWidget* parent, QSize screen, QRect availa
 BackMonitorDialog::~BackMonitorDialog() { m_scaler->stop(); }
 
 QRect BackMonitorDialog::availableArea() const {
-    if (!m_available.isEmpty())
-        return m_available;
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        return s->availableGeometry();
-    return QRect(0, 0, 1024, 768);
+    QRect area = m_available;
+    if (area.isEmpty())
+        area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                : QRect(0, 0, 1024, 768);
+    if (!m_shell)
+        return area;
+    const Rect tray = m_shell->systemTrayFrame();
+    return tray.isEmpty() ? area : areaOffTheTray(area, QRect(tray.left, tray.top, tray.width(), tray.height()));
+}
+
+QRect BackMonitorDialog::areaOffTheTray(const QRect& available, const QRect& tray) {
+    if (!available.intersects(tray))
+        return available;
+    QRect area = available;
+    // The tray lies along the edge it is nearest to, the long way.
+    if (tray.width() >= tray.height()) {
+        if (tray.top() - available.top() >= available.bottom() - tray.bottom())
+            area.setBottom(tray.top() - 1);
+        else
+            area.setTop(tray.bottom() + 1);
+    } else {
+        if (tray.left() - available.left() >= available.right() - tray.right())
+            area.setRight(tray.left() - 1);
+        else
+            area.setLeft(tray.right() + 1);
+    }
+    // A tray that fills the screen leaves it as it was.
+    return area.isEmpty() ? available : area;
+}
+
+void BackMonitorDialog::setKeptAbove(QWidget* window) {
+    if (m_keptAbove)
+        m_keptAbove->removeEventFilter(this);
+    m_keptAbove = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool BackMonitorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_keptAbove) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange:
+            // Once the window (and the window manager) is through with it: one raise for the
+            // several events of one change.
+            if (!m_restackQueued && QWidget::isVisible()) {
+                m_restackQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_restackQueued = false;
+                    if (QWidget::isVisible())
+                        keepInPlace();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void BackMonitorDialog::keepInPlace() {
+    if (!m_dragging) {
+        const QRect frame = frameGeometry();
+        const QRect placed = WorkAreaFollower::placedInside(frame, availableArea());
+        if (placed.topLeft() != frame.topLeft())
+            move(placed.topLeft());
+    }
+    raise();
 }
 
 QSize BackMonitorDialog::targetSize(QSize current, int fw, int fh) {
@@ -116,6 +185,11 @@ void BackMonitorDialog::showEvent(QShowEvent* event) {
     // Before the window is mapped: the window manager reads the state when it maps it.
     if (m_shell)
         m_shell->setTaskbarEntry(static_cast<WindowId>(winId()), false);
+    // Off the tray (placed before the tray was known, or the tray came later).
+    const QRect frame = frameGeometry();
+    const QRect placed = WorkAreaFollower::placedInside(frame, availableArea());
+    if (placed.topLeft() != frame.topLeft())
+        move(placed.topLeft());
     m_scaler->start();
     m_listening.store(true);
     QFrame::showEvent(event);

@@ -3,7 +3,10 @@
 // frameless, on top, dragged anywhere (snapping to the work areas' edges, half transparent
 // while held), and a drop target for files to send (handed to the file-transfer list).
 // Shown and hidden by the program; while shown it is a curtain preview listener. It has no
-// task-bar entry of its own (through the window shell, when one is given).
+// task-bar entry of its own (through the window shell, when one is given). It stays above the
+// program's main window (raised again after the main window moved, grew, showed or came to
+// the front: the screen's change, a panel opened), and keeps off the system tray where no
+// window manager keeps the tray out of the work area.
 //
 // Threads: GUI thread, except previewFrame (any thread): the frame is scaled in the
 // scaler's own buffers and the picture reaches the window by a queued call; the window's
@@ -14,6 +17,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -38,6 +42,15 @@ public:
     // The window manager's side (not owned; null: none), through which each show keeps the
     // window out of the task bar.
     void setWindowShell(IWindowShell* shell) { m_shell = shell; }
+    // The window it stays above (null: none); not owned.
+    void setKeptAbove(QWidget* window);
+
+    // The area the window stands in: the available area less the system tray's strip when
+    // the tray lies inside it (a tray along an edge: the area ends before the tray's side).
+    static QRect areaOffTheTray(const QRect& available, const QRect& tray);
+    // Moves the window inside its area when it is not (the least move), and above the main
+    // window.
+    void keepInPlace();
 
     // The window size for a frame of fw x fh when the window is now `current`: the same
     // aspect (in hundredths) keeps the size; otherwise 15.625 % of the frame width. An empty
@@ -76,6 +89,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPicture(const QImage& image, QSize frameSize);
@@ -87,6 +101,8 @@ private:
     QRect m_available;
     std::function<void(const QStringList&)> m_dropTarget;
     IWindowShell* m_shell = nullptr;
+    QPointer<QWidget> m_keptAbove;
+    bool m_restackQueued = false;
     PreviewScaler* m_scaler;
     std::atomic<int> m_width{200};
     std::atomic<int> m_height{160};

@@ -17,11 +17,13 @@ public:
         ++taskbarCalls;
     }
     bool isCovered(WindowId window, const Rect& frame) override;
+    Rect systemTrayFrame() override { return trayFrame; }
 
     std::map<WindowId, bool> taskbar;
     int taskbarCalls = 0;
     Array<WindowInfo> windows;
     int64_t ownProcess = 1;
+    Rect trayFrame; // none
 };
 
 } // namespace velmio

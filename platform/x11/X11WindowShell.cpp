@@ -45,6 +45,38 @@ bool X11WindowShell::hasCompositingManager() {
     return selection != None && XGetSelectionOwner(d, selection) != None;
 }
 
+Rect X11WindowShell::systemTrayFrame() {
+    Display* d = m_connection.display();
+    if (!d)
+        return {};
+    char name[32];
+    std::snprintf(name, sizeof name, "_NET_SYSTEM_TRAY_S%d", DefaultScreen(d));
+    const Atom selection = XInternAtom(d, name, False);
+    Window window = selection != None ? XGetSelectionOwner(d, selection) : None;
+    if (window == None)
+        return {};
+    // The tray may go at any moment: errors about it are expected.
+    X11ErrorTrap trap(d);
+    const Window root = m_connection.root();
+    // Up to the window that is a child of the root: the tray's panel as the screen shows it.
+    for (int depth = 0; depth < 64; ++depth) {
+        Window rootReturn = None, parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, window, &rootReturn, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        window = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable)
+        return {};
+    return Rect::fromSize(attributes.x, attributes.y, attributes.width, attributes.height);
+}
+
 bool X11WindowShell::isMapped(Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(m_connection.display(), window, &attributes))

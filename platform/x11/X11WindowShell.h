@@ -20,6 +20,9 @@ public:
     bool isOpen() const { return m_connection.isOpen(); }
     void setTaskbarEntry(WindowId window, bool shown) override;
     bool isCovered(WindowId window, const Rect& frame) override;
+    // The top-level window of the system tray selection's owner (_NET_SYSTEM_TRAY_S<n> of the
+    // default screen), when it is mapped.
+    Rect systemTrayFrame() override;
     // A compositing manager owns the _NET_WM_CM_S<n> selection of the default screen, so
     // window opacity works (false when the display is not open).
     bool hasCompositingManager();
