@@ -5,8 +5,11 @@
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QUrl>
 
 namespace velmio {
@@ -34,6 +37,15 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QDial
     m_lblLink->setTextFormat(Qt::RichText);
     m_lblLink->setOpenExternalLinks(false);
     m_lblLink->setText(QStringLiteral("<a href=\"[url]\">[text]</a>"));
+
+    // In the corner above the centred copyright line, clear of its text.
+    m_btnClose = new QPushButton(this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    setStyleClass(m_btnClose, QStringLiteral("closebutton balloon"));
+    m_btnClose->setIcon(QIcon(QStringLiteral(":/images/decoration/close_balloon.png")));
+    m_btnClose->setIconSize(QSize(16, 16));
+    setFormGeometry(m_btnClose, kWidth - 20, 2, 18, 18);
+    connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(kWidth, kHeight);
     setWindowOpacity(0.99);
@@ -65,6 +77,18 @@ void JUXInfoDialog::retranslate() {
     // The product name is escaped: it lands in a rich-text label.
     m_label->setText(text.replace(QStringLiteral("[app_name]"), m_services.productName().toHtmlEscaped()));
     setWindowTitle(m_services.productName());
+    // The word of the standard buttons, which every translation carries.
+    const QString close = QCoreApplication::translate("QPlatformTheme", "Close");
+    m_btnClose->setToolTip(close);
+    m_btnClose->setAccessibleName(close);
+}
+
+void JUXInfoDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Without a window manager nothing gives a new window the keyboard: it asks for it (the
+    // request waits until the window is on the screen).
+    activateWindow();
+    m_btnClose->setFocus();
 }
 
 void JUXInfoDialog::changeEvent(QEvent* event) {

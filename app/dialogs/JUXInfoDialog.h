@@ -1,16 +1,17 @@
 #pragma once
 // JUXInfoDialog: the small about box of the viewer's in-session settings: a dialog window
 // titled with the product name, 250 x 68 inside, with the copyright line and the product site
-// as a link to itself. The window manager frames it with a title bar and its close button
-// (Escape closes it too): a bare frame without either gave the user no way to see what it
-// was or to close it but a click elsewhere. The copyright line follows a language change. A
-// link click goes to the services' openWebPage (only http and https addresses are shown as
-// links).
+// as a link to itself. The window manager frames it with a title bar and its close button;
+// its own close button in the top corner closes it on every desktop (without a window
+// manager there is no title bar), and it takes the keyboard when shown, so that Escape closes
+// it at once. The copyright line follows a language change. A link click goes to the
+// services' openWebPage (only http and https addresses are shown as links).
 // GUI thread only; nothing is thrown. The services must outlive the box.
 
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace velmio {
 
@@ -31,9 +32,11 @@ public:
 
     QLabel* m_label;
     QLabel* m_lblLink;
+    QPushButton* m_btnClose;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void retranslate();

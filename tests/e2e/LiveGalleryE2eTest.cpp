@@ -623,11 +623,24 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     expectNoCutText(p, "settings");
     expectNoCutText(v, "settings");
     // The viewer's settings open the about box beside their button, a titled window that its
-    // title bar's close button closes.
+    // title bar's close button closes. On every desktop, a bare one too, it has the keyboard
+    // at once (Escape closes it without a click into it first), and its own close button,
+    // clicked, closes it.
     click(vd, whereShown(v, vd, "16/m_btnInfo"));
     lookAt(v, vd, "top/JUXInfoDialog", "19a-viewer-about");
     EXPECT_EQ(ok("close-window", "top/JUXInfoDialog"), step(v, "ui close-window top/JUXInfoDialog"));
     EXPECT_EQ(ok("wait", "top/JUXInfoDialog"), step(v, "ui wait top/JUXInfoDialog visible false"));
+    click(vd, whereShown(v, vd, "16/m_btnInfo"));
+    EXPECT_EQ(ok("wait", "top/JUXInfoDialog"), step(v, "ui wait top/JUXInfoDialog visible true"));
+    EXPECT_EQ(ok("wait", "top/JUXInfoDialog/m_btnClose"), step(v, "ui wait top/JUXInfoDialog/m_btnClose focus true"));
+    EXPECT_TRUE(vd.input("key Escape"));
+    EXPECT_EQ(ok("wait", "top/JUXInfoDialog"), step(v, "ui wait top/JUXInfoDialog visible false"))
+        << "Escape did not close the about box";
+    click(vd, whereShown(v, vd, "16/m_btnInfo"));
+    lookAt(v, vd, "top/JUXInfoDialog", "19b-viewer-about-again");
+    click(vd, whereShown(v, vd, "top/JUXInfoDialog/m_btnClose"));
+    EXPECT_EQ(ok("wait", "top/JUXInfoDialog"), step(v, "ui wait top/JUXInfoDialog visible false"))
+        << "the about box's own close button did not close it";
     EXPECT_EQ(ok("close", "17"), step(p, "ui close 17"));
     EXPECT_EQ(ok("close", "16"), step(v, "ui close 16"));
     // The settings rolled the participant list up: its title's roll button unrolls it.

@@ -15,11 +15,14 @@
 #include "app/widgets/PictureQualitySlider.h"
 #include "app/widgets/QCustomComboBox.h"
 
+#include "tests/support/WaitUntil.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -226,6 +229,33 @@ TEST_F(SessionSettingsTest, AboutBoxIsATitledDialogOnScreenNearTheTopLeftCorner)
     EXPECT_EQ(w->infoBox()->windowTitle(), QStringLiteral("Velmio"));
     w->infoBox()->close();
     EXPECT_FALSE(w->infoBox()->isVisible());
+}
+
+// Without a window manager the box has no title bar and nothing gives it the keyboard: its
+// own close button, inside the box clear of its texts, closes it, and shown it takes the
+// keyboard, so that Escape closes it without a click into it first.
+TEST_F(SessionSettingsTest, TheAboutBoxClosesByItsOwnButtonAndByEscape) {
+    becomeViewer();
+    viewerPanel->open();
+    SessionSettingsViewerWidget* w = viewerPanel->viewerWidget();
+    w->m_btnInfo->click();
+    JUXInfoDialog* box = w->infoBox();
+    ASSERT_TRUE(box->isVisible());
+    QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(box->rect().contains(close->geometry()));
+    const int text = box->m_label->fontMetrics().horizontalAdvance(box->m_label->text().replace("&copy;", "(c)"));
+    EXPECT_LT((JUXInfoDialog::kWidth + text) / 2, close->geometry().left()) << "over the copyright line";
+    EXPECT_FALSE(close->toolTip().isEmpty());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+
+    w->m_btnInfo->click();
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == box; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(SessionSettingsTest, AboutBoxLinksTheProductSite) {
