@@ -14,11 +14,15 @@
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QScreen>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -272,6 +276,7 @@ void TrayManager::trayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
     case QSystemTrayIcon::Context:
         customizeMenu();
+        keepMenuOffTheIcon();
         break;
     case QSystemTrayIcon::Trigger:
         toggleMainWindow();
@@ -286,6 +291,38 @@ void TrayManager::trayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     default:
         break;
     }
+}
+
+void TrayManager::keepMenuOffTheIcon() {
+    QMenu* menu = m_trayIcon ? m_trayIcon->contextMenu() : nullptr;
+    if (!menu || !menu->isVisible())
+        return;
+    const QRect icon = m_trayIcon->geometry();
+    QScreen* screen = QGuiApplication::screenAt(icon.center());
+    if (icon.isEmpty() || !screen)
+        return;
+    // Opened at the click, the menu lies over the icon's half beyond the click: it moves to
+    // the side of the icon that faces the screen's middle, inside the screen.
+    QRect frame = menu->geometry();
+    if (!frame.intersects(icon))
+        return;
+    const QRect area = screen->geometry();
+    const int fromTopOrBottom = std::min(icon.top() - area.top(), area.bottom() - icon.bottom());
+    const int fromLeftOrRight = std::min(icon.left() - area.left(), area.right() - icon.right());
+    if (fromTopOrBottom <= fromLeftOrRight) {
+        if (icon.center().y() > area.center().y())
+            frame.moveBottom(icon.top() - 1);
+        else
+            frame.moveTop(icon.bottom() + 1);
+    } else {
+        if (icon.center().x() > area.center().x())
+            frame.moveRight(icon.left() - 1);
+        else
+            frame.moveLeft(icon.right() + 1);
+    }
+    if (!area.contains(frame))
+        return; // no room beside the icon: it stays where Qt put it
+    menu->move(frame.topLeft());
 }
 
 void TrayManager::setBusy(bool busy) {

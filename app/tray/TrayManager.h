@@ -128,6 +128,8 @@ private:
     void buildMenus();
     // A menu of the icon is about to open: it is made what the state asks for first.
     void prepareShownMenu(QMenu* shown);
+    // The icon's menu, just opened at the click, is moved off the icon (inside the screen).
+    void keepMenuOffTheIcon();
     void updatePanelActions();
     void updateBackMonitorAction();
     void updateSubmenus();
