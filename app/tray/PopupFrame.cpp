@@ -81,6 +81,10 @@ void PopupFrame::refresh() {
         m_hasMessage = true;
         m_msgText->setText(text);
         fitMessage();
+        // What reads windows rather than pictures (a screen reader, a window list) finds
+        // the notices in the window's title, each on one line.
+        QString title = texts.join(QStringLiteral(" / "));
+        setWindowTitle(title.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     placeInCorner();
     if (!isVisible())

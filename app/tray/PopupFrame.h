@@ -9,7 +9,8 @@
 // kMostShown of them at once, one under the other in the order they came, each for its own
 // time from the moment it appeared; a further notice waits (up to kMostWaiting, the oldest
 // waiting one giving way beyond) and takes the place of the first one whose time is over. A
-// text that stands or waits already is not shown a second time.
+// text that stands or waits already is not shown a second time. The window's title holds
+// the notices shown, each on one line, apart by " / " (for what reads windows, not pictures).
 //
 // The text is shown as typed (plain text: participants' names reach it). showTimed may be
 // called on any thread (it reaches the GUI thread through a queued signal); everything else

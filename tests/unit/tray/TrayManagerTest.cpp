@@ -461,6 +461,8 @@ TEST(TrayManagerTest, NoticesThatComeTogetherAreEachShownOnceAndReadable) {
     EXPECT_EQ(1, text.count(left)) << text.toStdString();
     EXPECT_LT(text.indexOf(organizer), text.indexOf(left)) << "in the order they came";
     EXPECT_EQ((organizer + QStringLiteral("|") + left).toStdString(), joined(log.texts).toStdString());
+    EXPECT_EQ("You are the new session organizer. / Ann has left the session.",
+              rig.tray.popup().windowTitle().toStdString());
     // No line of either cut.
     QLabel* label = rig.tray.popup().messageLabel();
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
