@@ -321,7 +321,7 @@ constexpr int kPanelButton = 34;    // the control bar's buttons, from x 1, cent
 constexpr int kPanelTop = kControlBar + kSessionToolbar;
 // The buttons of the panels one may open, in the control bar's order.
 enum PresenterButton { PresenterParticipants = 0, PresenterChat = 2, PresenterFileTransfer = 4 };
-enum ViewerButton { ViewerParticipants = 0, ViewerChat = 1 };
+enum ViewerButton { ViewerParticipants = 0, ViewerChat = 1, ViewerFileTransfer = 2 };
 inline Point panelButton(int index) { return {1 + kPanelButton * index + kPanelButton / 2, kControlBar / 2}; }
 // A panel's title bar (23 high): its close button at the right.
 inline Point panelClose() { return {240, kPanelTop + 11}; }
@@ -400,18 +400,32 @@ struct User {
 
 class ShippingDesktopE2e : public ProgramE2eTest {
 protected:
+    // A desk's screen, tray and X server (an Xvnc's screen the test resizes).
+    struct DeskShape {
+        int width = 1024, height = 768;
+        UserDesktop::Tray tray = UserDesktop::Tray::Without;
+        UserDesktop::Server server = UserDesktop::Server::Xvfb;
+    };
+    // The presenter's desk has a tray at the top; the viewer's none (subclasses change them).
+    virtual DeskShape presenterShape() const { return {1024, 768, UserDesktop::Tray::Top, presenterServer}; }
+    virtual DeskShape viewerShape() const { return {}; }
+
     void SetUp() override {
         const std::string missing = UserDesktop::missingTools(true);
         if (!missing.empty())
             GTEST_SKIP() << "not installed (scripts/deps installs them): " << missing
                          << "; no desktop to work the shipping program on";
+        const DeskShape p = presenterShape(), v = viewerShape();
+        if ((p.server == UserDesktop::Server::Xvnc || v.server == UserDesktop::Server::Xvnc) &&
+            !XvncProcess::isInstalled())
+            GTEST_SKIP() << XvncProcess::kMissing;
         ProgramE2eTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        presenterDesk = std::make_unique<UserDesktop>(1024, 768, true, presenterServer);
-        viewerDesk = std::make_unique<UserDesktop>(1024, 768, false);
-        ASSERT_TRUE(presenterDesk->isUp() && viewerDesk->isUp()) << "Xvfb did not start";
+        presenterDesk = std::make_unique<UserDesktop>(p.width, p.height, p.tray, p.server);
+        viewerDesk = std::make_unique<UserDesktop>(v.width, v.height, v.tray, v.server);
+        ASSERT_TRUE(presenterDesk->isUp() && viewerDesk->isUp()) << "the X server did not start";
         ASSERT_TRUE(presenterDesk->waitReady()) << "openbox, the compositing manager or trayer did not start";
-        ASSERT_TRUE(viewerDesk->waitReady()) << "openbox or the compositing manager did not start";
+        ASSERT_TRUE(viewerDesk->waitReady()) << "openbox, the compositing manager or trayer did not start";
     }
     void TearDown() override {
         // What both screens show when something went wrong.
@@ -1515,6 +1529,222 @@ TEST_F(ShippingBackMonitorE2e, BackMonitorFromTheTrayShowsWhatTheViewerSees) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return whiteboardShown(p); })) << "no whiteboard over the screen";
     expectThePreviewShowsWhatTheViewerSees(p, v, "whiteboard");
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- The viewer's tray menu, opened first after panels were opened ------------------------
+//
+// The viewer's desk is 1280 x 1024 with its tray at the bottom. The viewer opens Chat and
+// File Transfer with its main window's buttons, then right-clicks its tray icon for the first
+// time: the menu stands inside the screen (Quit Session, its last entry, with it) and leaves
+// the icon free; so does the second opening.
+
+class ShippingViewerTrayE2e : public ShippingDesktopE2e {
+protected:
+    DeskShape viewerShape() const override { return {1280, 1024, UserDesktop::Tray::Bottom}; }
+};
+
+TEST_F(ShippingViewerTrayE2e, TheTrayMenuOpenedFirstAfterPanelsStandsInsideTheScreen) {
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
+    const User v = viewerUser();
+    const std::optional<UserDesktop::Window> icon = v.desk->trayIconOf(viewer->pid());
+    ASSERT_TRUE(icon) << "no icon in the viewer's tray";
+    const QRect iconRect(icon->x, icon->y, icon->width, icon->height);
+
+    for (int button : {place::ViewerChat, place::ViewerFileTransfer}) {
+        ASSERT_TRUE(v.desk->settle());
+        const UserDesktop::Window window = mainWindow(v);
+        const int before = window.height;
+        clickIn(v, window, place::panelButton(button));
+        mainWindow(v, [&](const UserDesktop::Window& w) { return w.height > before; });
+    }
+    picture(v, "40-viewer-chat-and-file-transfer.png");
+
+    const QRect screen(0, 0, 1280, 1024);
+    for (const std::string opening : {"first", "second"}) {
+        SCOPED_TRACE(opening + " opening");
+        const std::vector<unsigned long> before = windowIds(v);
+        ASSERT_TRUE(v.desk->click(iconRect.center().x(), iconRect.center().y(), 3));
+        const std::optional<UserDesktop::Window> opened = v.desk->waitForWindow(
+            viewer->pid(), [&](const UserDesktop::Window& w) {
+                return w.height > 100 && std::find(before.begin(), before.end(), w.id) == before.end();
+            });
+        ASSERT_TRUE(opened) << "no menu; the viewer's windows:\n" << v.desk->describeWindows(viewer->pid());
+        // Where it stands once the program and the window manager are through with it.
+        ASSERT_TRUE(v.desk->settle());
+        std::optional<UserDesktop::Window> menu;
+        for (const UserDesktop::Window& w : v.desk->windowsOf(viewer->pid()))
+            if (w.id == opened->id)
+                menu = w;
+        ASSERT_TRUE(menu) << "the menu closed of itself";
+        const QRect frame(menu->x, menu->y, menu->width, menu->height);
+        picture(v, "41-viewer-tray-menu-" + opening + ".png");
+        const std::string where = std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "+" +
+                                  std::to_string(frame.x()) + "+" + std::to_string(frame.y());
+        EXPECT_TRUE(screen.contains(frame)) << "the menu stands at " << where << ", past the screen's edge";
+        EXPECT_FALSE(frame.intersects(iconRect)) << "the menu at " << where << " covers the tray icon";
+        ASSERT_TRUE(v.desk->key("Escape"));
+        ASSERT_TRUE(waitUntil([&] {
+            for (const UserDesktop::Window& w : v.desk->windowsOf(viewer->pid()))
+                if (w.id == opened->id)
+                    return false;
+            return true;
+        })) << "the menu stays";
+    }
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- The new organizer's notice while a leave notice arrives ------------------------------
+//
+// The presenter hands the presenter role to the viewer, then leaves (the close button of its
+// viewer window's title bar) and names the other participant the new organizer in its
+// question. The new organizer hears both at once: "You are the new session organizer." and
+// that the other left. Its notice popup (whose window title holds what it shows) keeps the
+// organizer's notice for its whole time while the leave notice shows beside it, and shows it
+// once.
+
+namespace notices {
+constexpr const char* kOrganizer = "You are the new session organizer.";
+constexpr const char* kLeft = "has left the session.";
+// The organizer's question: 10 + its width - 20 wide lists, choices at (10, 100), 26 apart.
+inline place::Point handOver() { return {10 + 8, 100 + 2 * 26 + 10}; }
+inline place::Point firstCandidate() { return {28 + 40, 176 + 10}; }
+inline place::Point ok(int width) { return {width - 166 + 37, 270 + 11}; }
+} // namespace notices
+
+TEST_F(ShippingDesktopE2e, TheNewOrganizersNoticeStandsItsTimeBesideALeaveNotice) {
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
+    const User p = presenterUser();
+    const User v = viewerUser();
+    switchPresenter(p, v, true, "42-organizer-switch");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The former presenter (the organizer) closes its viewer window and hands the role over.
+    const std::optional<UserDesktop::Window> watching = p.desk->waitForWindow(
+        presenter->pid(), [](const UserDesktop::Window& w) { return w.width > 300 && w.title != "Velmio"; });
+    ASSERT_TRUE(watching) << "no viewer window:\n" << p.desk->describeWindows(presenter->pid());
+    const QRect frame = p.desk->withFrame(*watching);
+    ASSERT_TRUE(p.desk->click(frame.right() - 11, (frame.top() + watching->y) / 2));
+    const UserDesktop::Window question = dialog(p, "Organizer is quitting the session", 0, 0);
+    ASSERT_NE(0u, question.id);
+    pictureOnceDrawn(p, question, "43-organizer-quitting.png");
+    clickIn(p, question, notices::handOver());
+    clickIn(p, question, notices::firstCandidate());
+    clickIn(p, question, notices::ok(question.width));
+
+    // The new organizer's popup, looked at until the organizer's notice has gone.
+    auto popupTitle = [&] {
+        for (const UserDesktop::Window& w : v.desk->windowsOf(viewer->pid()))
+            if (w.width == 208)
+                return w.title;
+        return std::string();
+    };
+    auto shows = [](const std::string& title, const char* text) { return title.find(text) != std::string::npos; };
+    ASSERT_TRUE(waitUntil([&] { return shows(popupTitle(), notices::kOrganizer); }))
+        << "no organizer notice; the viewer's windows:\n"
+        << v.desk->describeWindows(viewer->pid());
+    const auto appeared = std::chrono::steady_clock::now();
+    bool together = false, pictured = false;
+    int appearances = 1;
+    bool standing = true;
+    std::chrono::milliseconds stood(0);
+    // Until the popup is gone (each notice stands 4 s), and 2 s beyond for a second copy.
+    std::chrono::steady_clock::time_point goneAt{};
+    waitUntil([&] {
+        const std::string title = popupTitle();
+        const bool now = shows(title, notices::kOrganizer);
+        if (now && shows(title, notices::kLeft)) {
+            together = true;
+            if (!pictured) {
+                picture(v, "44-new-organizer-notices.png");
+                pictured = true;
+            }
+        }
+        if (standing && !now)
+            stood = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - appeared);
+        appearances += !standing && now;
+        standing = now;
+        if (title.empty() && goneAt == std::chrono::steady_clock::time_point{})
+            goneAt = std::chrono::steady_clock::now();
+        return goneAt != std::chrono::steady_clock::time_point{} &&
+               std::chrono::steady_clock::now() - goneAt > std::chrono::seconds(2);
+    });
+    EXPECT_TRUE(together) << "the leave notice never showed beside the organizer's";
+    EXPECT_GE(stood.count(), 3500) << "the organizer's notice went after " << stood.count() << " ms";
+    EXPECT_EQ(1, appearances) << "the organizer's notice showed more than once";
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    presenter->waitExit(static_cast<int>(kPatience.count()));
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+}
+
+// --- The presenter's preview window after the screen shrank --------------------------------
+//
+// The presenter's desk is an Xvnc of 1280 x 1024 (tray at the top). The presenter opens Back
+// Monitor from the tray menu; the screen shrinks to 1024 x 768 (the main window and the
+// preview both come back inside it, at its right edge): the preview stands above the main
+// window; the presenter opens File Transfer, which grows the main window: it still does.
+
+class ShippingShrinkE2e : public ShippingBackMonitorE2e {
+protected:
+    DeskShape presenterShape() const override {
+        return {1280, 1024, UserDesktop::Tray::Top, UserDesktop::Server::Xvnc};
+    }
+    // Whether the preview window (kPreviewWidth x kPreviewHeight of a 1024 x 768 screen, or
+    // of the 1280 x 1024 one) stands above the main window in the stacking order.
+    static bool previewAbove(const User& p) {
+        int preview = -1, main = -1, at = 0;
+        for (const UserDesktop::Window& w : p.desk->windowsOf(p.program->pid())) {
+            if ((w.width == 200 && w.height == 160) || (w.width == kPreviewWidth && w.height == kPreviewHeight))
+                preview = at;
+            if (w.title == "Velmio" && w.width == 250)
+                main = at;
+            ++at;
+        }
+        return preview >= 0 && main >= 0 && preview > main;
+    }
+};
+
+TEST_F(ShippingShrinkE2e, BackMonitorStaysAboveTheMainWindowAfterTheScreenShrank) {
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
+    const User p = presenterUser();
+    trayMenu(p, "Down Down Return");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(p.desk->waitForWindow(presenter->pid(),
+                                      [](const UserDesktop::Window& w) { return w.width == 200 && w.height == 160; }))
+        << "no preview window:\n"
+        << p.desk->describeWindows(presenter->pid());
+
+    ASSERT_TRUE(p.desk->resize(1024, 768));
+    // Both come back inside the smaller screen, the preview 15.625 % of it.
+    EXPECT_TRUE(p.desk->waitForWindow(presenter->pid(), [](const UserDesktop::Window& w) {
+        return w.width == kPreviewWidth && w.height == kPreviewHeight && w.x + w.width <= 1024 && w.y + w.height <= 768;
+    })) << p.desk->describeWindows(presenter->pid());
+    ASSERT_TRUE(p.desk->settle());
+    EXPECT_TRUE(waitUntil([&] { return previewAbove(p); }))
+        << "the preview is under the main window after the screen shrank:\n"
+        << p.desk->describeWindows(presenter->pid());
+    picture(p, "45-presenter-back-monitor-after-shrink.png");
+
+    const UserDesktop::Window grown = openPanelAlone(p, place::PresenterFileTransfer);
+    ASSERT_NE(0u, grown.id);
+    ASSERT_TRUE(p.desk->settle());
+    EXPECT_TRUE(waitUntil([&] { return previewAbove(p); }))
+        << "the preview is under the main window that File Transfer grew:\n"
+        << p.desk->describeWindows(presenter->pid());
+    picture(p, "46-presenter-back-monitor-file-transfer.png");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);

@@ -3,8 +3,8 @@
 // outside, as a user does: a private X display (Xvfb, or on request Xvnc, whose screen can
 // grow and shrink) with a window manager (openbox) and a
 // compositing manager (xcompmgr, else picom), and on request a system tray (trayer) at the
-// top edge, a panel that keeps its strip free of windows (a strut: the work area starts
-// under it). The test finds the program's windows as the X server has them (the windows
+// top or the bottom edge, a panel that keeps its strip free of windows (a strut: the work
+// area ends at it). The test finds the program's windows as the X server has them (the windows
 // whose _NET_WM_PID names the program's process, their title, place and size) and works them
 // with real pointer and key input (xdotool, which sends it through the XTEST extension):
 // nothing inside the program helps. Everything started here ends with the object.
@@ -66,8 +66,12 @@ public:
     }
 
     enum class Server { Xvfb, Xvnc };
+    // Where the tray stands, if there is one.
+    enum class Tray { Without, Top, Bottom };
 
-    UserDesktop(int width, int height, bool withTray, Server server = Server::Xvfb) : m_withTray(withTray) {
+    UserDesktop(int width, int height, bool withTray, Server server = Server::Xvfb)
+        : UserDesktop(width, height, withTray ? Tray::Top : Tray::Without, server) {}
+    UserDesktop(int width, int height, Tray tray, Server server = Server::Xvfb) : m_withTray(tray != Tray::Without) {
         if (server == Server::Xvnc)
             m_server = std::make_unique<XvncProcess>(width, height);
         else
@@ -86,11 +90,12 @@ public:
         else
             m_compositor = std::make_unique<ProgramProcess>(
                 findProgram("picom"), std::vector<std::string>{"--backend", "xrender", "--no-vsync"}, env, "/dev/null");
-        if (withTray)
+        if (tray != Tray::Without)
             m_tray = std::make_unique<ProgramProcess>(
                 findProgram("trayer"),
-                std::vector<std::string>{"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
-                                         "24", "--SetDockType", "true", "--SetPartialStrut", "true"},
+                std::vector<std::string>{"--edge", tray == Tray::Top ? "top" : "bottom", "--align", "right",
+                                         "--widthtype", "request", "--height", "24", "--SetDockType", "true",
+                                         "--SetPartialStrut", "true"},
                 env, "/dev/null");
     }
     ~UserDesktop() {
