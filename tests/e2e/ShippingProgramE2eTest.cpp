@@ -1691,10 +1691,11 @@ TEST_F(ShippingDesktopE2e, TheNewOrganizersNoticeStandsItsTimeBesideALeaveNotice
 
 // --- The presenter's preview window after the screen shrank --------------------------------
 //
-// The presenter's desk is an Xvnc of 1280 x 1024 (tray at the top). The presenter opens Back
-// Monitor from the tray menu; the screen shrinks to 1024 x 768 (the main window and the
-// preview both come back inside it, at its right edge): the preview stands above the main
-// window; the presenter opens File Transfer, which grows the main window: it still does.
+// The presenter's desk is an Xvnc of 1280 x 1024 (tray at the top). The presenter opens File
+// Transfer, then Back Monitor from the tray menu; the screen shrinks to 1024 x 768 (the main
+// window and the preview both come back inside it, at its right edge): the preview stands
+// above the main window; the presenter opens Chat, which grows the main window over the
+// preview's place: it still does.
 
 class ShippingShrinkE2e : public ShippingBackMonitorE2e {
 protected:
@@ -1720,6 +1721,9 @@ TEST_F(ShippingShrinkE2e, BackMonitorStaysAboveTheMainWindowAfterTheScreenShrank
     startTimedSession();
     ASSERT_FALSE(HasFatalFailure());
     const User p = presenterUser();
+    // File Transfer open: the main window reaches down to where the preview stands once the
+    // screen is smaller.
+    ASSERT_NE(0u, openPanelAlone(p, place::PresenterFileTransfer).id);
     trayMenu(p, "Down Down Return");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(p.desk->waitForWindow(presenter->pid(),
@@ -1738,13 +1742,14 @@ TEST_F(ShippingShrinkE2e, BackMonitorStaysAboveTheMainWindowAfterTheScreenShrank
         << p.desk->describeWindows(presenter->pid());
     picture(p, "45-presenter-back-monitor-after-shrink.png");
 
-    const UserDesktop::Window grown = openPanelAlone(p, place::PresenterFileTransfer);
-    ASSERT_NE(0u, grown.id);
+    // Chat opened too: the main window grows over the preview's place.
+    const UserDesktop::Window before = mainWindow(p);
+    clickIn(p, before, place::panelButton(place::PresenterChat));
+    mainWindow(p, [&](const UserDesktop::Window& w) { return w.height > before.height; });
     ASSERT_TRUE(p.desk->settle());
-    EXPECT_TRUE(waitUntil([&] { return previewAbove(p); }))
-        << "the preview is under the main window that File Transfer grew:\n"
-        << p.desk->describeWindows(presenter->pid());
-    picture(p, "46-presenter-back-monitor-file-transfer.png");
+    EXPECT_TRUE(waitUntil([&] { return previewAbove(p); })) << "the preview is under the main window that Chat grew:\n"
+                                                            << p.desk->describeWindows(presenter->pid());
+    picture(p, "46-presenter-back-monitor-chat.png");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);
