@@ -21,7 +21,11 @@
 // the tray menu. On the same desks (1024 x 768, the presenter's tray keeping a strip at the
 // top free), the presenter's main window with three panels open stays inside the work area
 // and off the tray icon through a presenter switch and back. The presenter's preview window,
-// opened from the tray menu, shows what the viewer's window shows and snaps to an edge.
+// opened from the tray menu, shows what the viewer's window shows and snaps to an edge, and
+// stays above the main window after the screen shrank and a panel grew the main window. A
+// viewer whose tray stands at the bottom of a 1280 x 1024 screen finds its tray menu, opened
+// first after its panels, inside the screen; a new organizer's notice stands its whole time
+// beside the notice that the old organizer left.
 // On a presenter's desk whose screen (an Xvnc) grows after the whiteboard was opened, the
 // pen draws on the part added.
 // What happened is read from the programs' connection logs, the files, the windows and the
