@@ -107,6 +107,12 @@ QStringList PopupFrame::waitingNotices() const {
     return texts;
 }
 
+QString PopupFrame::latestNotice() const {
+    if (!m_waiting.isEmpty())
+        return m_waiting.last().text;
+    return m_shown.isEmpty() ? QString() : m_shown.last().text;
+}
+
 int PopupFrame::remainingMs() const {
     if (!m_hideTimer.isActive())
         return -1;

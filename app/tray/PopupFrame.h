@@ -48,6 +48,8 @@ public:
     // The notices on the screen, oldest first, and those waiting.
     QStringList shownNotices() const;
     QStringList waitingNotices() const;
+    // The notice that came last, shown or waiting (empty: none stands).
+    QString latestNotice() const;
     // Sets the text shown, the standing notices forgotten (GUI thread).
     void setMessage(const QString& text);
     QString message() const;

@@ -135,11 +135,8 @@ protected:
         return info->participantMenus();
     }
     bool holds(int id) { return jux().participantList().find(id)->hasRemoteControl; }
-    // The newest notice on the screen (those before it may still stand above it).
-    std::string lastNotice() const {
-        const QStringList shown = window->tray().popup().shownNotices();
-        return shown.isEmpty() ? std::string() : shown.last().toStdString();
-    }
+    // The newest notice (those before it may still stand above it).
+    std::string lastNotice() const { return window->tray().popup().latestNotice().toStdString(); }
 
     ScriptedPrompts prompts;
     SentMessages sent;

@@ -193,7 +193,8 @@ protected:
         viewer.canRemoteControl = true;
         joinParticipant(jux(), viewer);
         window->tray().startRemoteControl(8);
-        const QString notice = window->tray().popup().message();
+        // The newest notice (those before it may still stand beside it).
+        const QString notice = window->tray().popup().latestNotice();
         jux().commands().stopRemoteControl(8);
         return notice;
     }

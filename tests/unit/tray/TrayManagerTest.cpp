@@ -487,6 +487,7 @@ TEST(TrayManagerTest, TheNoticePopupQueuesWhatDoesNotFit) {
         popup.notice(QString::fromLatin1(text), 60000);
     EXPECT_EQ("short|b|c", joined(popup.shownNotices()).toStdString());
     EXPECT_EQ("d", joined(popup.waitingNotices()).toStdString());
+    EXPECT_EQ("d", popup.latestNotice().toStdString());
     popup.notice(QStringLiteral("d"), 60000); // waits already
     EXPECT_EQ("d", joined(popup.waitingNotices()).toStdString());
 
