@@ -22,6 +22,51 @@ int64_t RemoteControlPlayer::now() const {
         .count();
 }
 
+void RemoteControlPlayer::clear() {
+    m_deadline.store(0);
+    m_budget = kMaxBurstEvents;
+    m_budgetAt = 0;
+}
+
+int RemoteControlPlayer::budgetNow() {
+    const int64_t t = now();
+    if (m_budgetAt == 0 || t < m_budgetAt) { // the first batch, or the clock went back
+        m_budgetAt = t;
+        return m_budget;
+    }
+    const int64_t gained = (t - m_budgetAt) * kMaxEventsPerSecond / 1000;
+    if (gained <= 0)
+        return m_budget;
+    if (m_budget + gained >= kMaxBurstEvents) {
+        m_budget = kMaxBurstEvents;
+        m_budgetAt = t;
+    } else {
+        m_budget += static_cast<int>(gained);
+        m_budgetAt += gained * 1000 / kMaxEventsPerSecond; // the rest of a millisecond counts later
+    }
+    return m_budget;
+}
+
+bool RemoteControlPlayer::isRelease(const ControlEvent& e) const {
+    switch (e.message) {
+    case ControlEvent::KeyUp:
+    case ControlEvent::SystemKeyUp: {
+        if (e.wParam <= 0 || e.wParam > 0xFF)
+            return false;
+        const uint32_t keysym = keysymForVirtualKey(e.wParam, (e.lParam & ControlEvent::kExtendedKey) != 0);
+        return keysym != 0 && m_heldKeys.count(keysym) != 0;
+    }
+    case ControlEvent::LeftUp:
+        return m_heldButtons[IInputInjector::LeftButton];
+    case ControlEvent::RightUp:
+        return m_heldButtons[IInputInjector::RightButton];
+    case ControlEvent::MiddleUp:
+        return m_heldButtons[IInputInjector::MiddleButton];
+    default:
+        return false;
+    }
+}
+
 bool RemoteControlPlayer::hasRecentInput() const {
     int64_t deadline = m_deadline.load();
     return deadline != 0 && now() < deadline;
@@ -56,15 +101,26 @@ void RemoteControlPlayer::play(const void* batch, int length, int zoomPercent) {
     Rect area = m_sharedArea ? m_sharedArea() : Rect::fromSize(0, 0, 65536, 65536);
     m_batchNotches = 0;
     int replayed = 0;
+    int dropped = 0;
+    budgetNow();
     for (const ControlEvent& e : m_events) {
         if (m_listener && !m_listener->mayReplayGoOn()) {
             if (m_log)
                 m_log->log("RemoteControlPlayer: replay ended after %d of %d event(s)", replayed, m_events.count);
-            return;
+            break;
+        }
+        if (m_budget > 0) {
+            --m_budget;
+        } else if (!isRelease(e)) {
+            ++dropped;
+            continue;
         }
         replay(e, area);
         ++replayed;
     }
+    if (dropped > 0 && m_log && m_overrunLog.allow(m_log, 0, "controller"))
+        m_log->log("RemoteControlPlayer: %d of %d event(s) dropped: more than a person could have typed and moved",
+                   dropped, m_events.count);
 }
 
 void RemoteControlPlayer::replay(const ControlEvent& e, const Rect& area) {

@@ -16,6 +16,13 @@
 // them is dropped). Between events the listener is asked whether the replay may go on, so
 // the end of control stops a batch in progress before its next event.
 //
+// What the replay takes over time is bounded too, by what a person could have typed and
+// moved: kMaxEventsPerSecond events a second, with a burst of kMaxBurstEvents after a calm
+// stretch (a viewer's backlog after a stall). Events beyond it are dropped, with a log line,
+// except the releases of keys and buttons the replay holds: a controller that queues
+// batches faster than that buys no more replay, and a request behind them waits no longer
+// than one burst.
+//
 // Owned by the presenter's control channel; play, releaseModifierKeys and clear run on
 // its thread. Keys travel as virtual-key codes and are injected as X keysyms (see
 // VirtualKeys.h). On X11 capture and input always reach the user's desktop, so there is
@@ -55,6 +62,10 @@ public:
     // The wheel notches one batch may turn, both ways together: a fast spin of a real wheel
     // between two batches stays well below it.
     static constexpr int kMaxWheelNotchesPerBatch = 60;
+    // Events replayed a second at most (a fast mouse's moves and a typist's keys stay well
+    // below it), and the most after a calm stretch.
+    static constexpr int kMaxEventsPerSecond = 1000;
+    static constexpr int kMaxBurstEvents = 4000;
 
     // injector is not owned and must outlive the player. clock: null reads the system
     // clock (milliseconds since 1970).
@@ -73,8 +84,8 @@ public:
 
     // Releases every key and button this player holds down.
     void releaseModifierKeys();
-    // Forgets recent input (deadline 0).
-    void clear() { m_deadline.store(0); }
+    // Forgets recent input (deadline 0) and gives the replay its whole burst again.
+    void clear();
     // Whether input was replayed during the last 600 ms. Any thread.
     bool hasRecentInput() const;
     int64_t deadline() const { return m_deadline.load(); }
@@ -88,6 +99,10 @@ private:
     bool mousePoint(const ControlEvent& event, const Rect& area, int& x, int& y) const;
     bool mouseAllowed(int x, int y);
     int64_t now() const;
+    // The events the replay may take now (the budget refilled up to now).
+    int budgetNow();
+    // Whether the event lets go of a key or button the replay holds.
+    bool isRelease(const ControlEvent& event) const;
 
     IInputInjector& m_injector;
     Log* m_log;
@@ -100,7 +115,10 @@ private:
     int m_wheelRemainder = 0;
     int m_batchNotches = 0; // the notches the batch being replayed has turned
     Array<ControlEvent> m_events;
-    LogThrottle m_refusalLog; // batches refused: a flood of them is logged as one
+    int m_budget = kMaxBurstEvents; // events the replay may take
+    int64_t m_budgetAt = 0;         // when m_budget was last refilled; 0: not yet
+    LogThrottle m_refusalLog;       // batches refused: a flood of them is logged as one
+    LogThrottle m_overrunLog;       // events beyond the budget
 };
 
 } // namespace velmio

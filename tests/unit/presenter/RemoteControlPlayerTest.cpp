@@ -255,3 +255,35 @@ TEST(VirtualKeys, TranslationBothWays) {
     EXPECT_EQ(keysymForVirtualKey(0x07, false), 0u);
     EXPECT_FALSE(virtualKeyForKeysym(0x12345678, vk, extended));
 }
+
+// A controller that queues 200 full batches at once (300,000 events, about 19 s of replay)
+// gets a burst of them replayed and the rest dropped; a second later, a second's worth
+// more. A key pressed within the budget is still let go of beyond it.
+TEST_F(PlayerFixture, ReplayIsBoundedByWhatAPersonCouldHaveTypedAndMoved) {
+    std::vector<ControlEvent> moves;
+    for (int i = 0; i < 1500; ++i)
+        moves.push_back(mouse(512, i % 800, i % 7));
+    const Array<char> batch = batchOf(moves);
+    for (int i = 0; i < 200; ++i)
+        player.play(batch.data, batch.count, 100);
+    EXPECT_EQ(injector.actions.size(), size_t(RemoteControlPlayer::kMaxBurstEvents));
+
+    injector.actions.clear();
+    now += 1000;
+    play({key(256, 0x41)});
+    for (int i = 0; i < 3; ++i)
+        player.play(batch.data, batch.count, 100);
+    play({mouse(513, 10, 10), key(257, 0x41), mouse(514, 10, 10)});
+    std::vector<Action> want;
+    want.push_back(Rec::keyAction(XK_a, true));
+    for (int i = 0; i + 1 < RemoteControlPlayer::kMaxEventsPerSecond; ++i)
+        want.push_back(Rec::move(1000 + i % 800, 200 + i % 7));
+    want.push_back(Rec::keyAction(XK_a, false)); // the press beyond the budget is dropped
+    EXPECT_EQ(injector.actions, want);
+
+    // Control ends and starts again: the whole burst once more.
+    player.clear();
+    injector.actions.clear();
+    player.play(batch.data, batch.count, 100);
+    EXPECT_EQ(injector.actions.size(), size_t(1500));
+}
