@@ -17,10 +17,17 @@
 // message each time (the client, which hands each message on), and "fresh" is how the filter
 // inflated it before: into a fresh array per doubling from four times the input, each try
 // from the stream's start, then copied into a new message. The summary gives ms per packet.
+//
+// "decode_chat_32MiB" is a chat line (a routed module message) that inflates to 32 MiB, read
+// as the client's control channel reads it: "unbounded" without a bound per kind (the whole
+// line inflated), "bounded" with the kinds' bounds (inflated to a chat line's 8 KiB and
+// dropped), and "real" a real line of 2,000 characters with the bounds, for comparison.
 
 #include "BenchSummary.h"
 
 #include "foundation/crypto/AES.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/RoutedMessageBound.h"
 #include "session/wire/XPacketZipAes.h"
 
 #include <benchmark/benchmark.h>
@@ -241,6 +248,41 @@ void decodeBombFresh(benchmark::State& state) {
     libdeflate_free_decompressor(inflater);
 }
 
+// A chat line from participant 9 to 17 of length bytes in all (text after the envelope), as
+// one packet of the codec in mode 3 with AES-128.
+Array<char> chatPacket(int length, char fill) {
+    const auto envelope = RoutedMessage::build('=', 9, 17, nullptr, 0);
+    std::vector<char> line(static_cast<size_t>(length), fill);
+    std::copy(envelope->data.data, envelope->data.data + envelope->data.count, line.begin());
+    Array<char> packet;
+    codec(3).encode(line.data(), length, &packet);
+    return packet;
+}
+
+// The kinds' bound as the program sets it for a chat line (ChatLineMessage::MaxPayloadLength
+// is 8,296 bytes); every other kind unbounded.
+int chatBound(int subtype) { return subtype == '=' ? 8296 : XPacket::MaxBodyLength; }
+
+void decodeChat(benchmark::State& state, bool bounded, bool real) {
+    static const Array<char> bomb = chatPacket(32 * 1024 * 1024 - 64, '\0');
+    static const Array<char> line = chatPacket(4000 + 20, 'a');
+    const Array<char>& encoded = real ? line : bomb;
+    XPacketZipAes packet;
+    packet.zipAes().setKey(benchKey, 16);
+    RoutedMessageBound bound(chatBound);
+    if (bounded)
+        packet.setMessageBound(&bound);
+    Array<char> out;
+    for (auto _ : state) {
+        try {
+            packet.decode(encoded.data, encoded.count, &out);
+        } catch (const XPacket::BeyondBoundException&) {
+        }
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["packet_bytes"] = encoded.count;
+}
+
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\n", BenchSummary::cpuModel().c_str());
     std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
@@ -266,6 +308,12 @@ void printSummary(const BenchSummary& summary) {
             std::printf("%-22s %10.1f %9.3fx\n", name.c_str(), fastest->seconds * 1e3,
                         fresh == bomb->second.end() ? 0.0 : fastest->seconds / fresh->second->seconds);
     }
+    const auto chat = cases.find("decode_chat_32MiB");
+    if (chat != cases.end()) {
+        std::printf("\n%-22s %10s\n", "one 32 MiB chat line", "ms/packet");
+        for (const auto& [name, fastest] : chat->second)
+            std::printf("%-22s %10.3f\n", name.c_str(), fastest->seconds * 1e3);
+    }
 }
 
 void registerAll() {
@@ -282,6 +330,10 @@ void registerAll() {
     benchmark::RegisterBenchmark("decode_bomb_30MiB/kept", decodeBomb, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("decode_bomb_30MiB/new", decodeBomb, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("decode_bomb_30MiB/fresh", decodeBombFresh)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("decode_chat_32MiB/unbounded", decodeChat, false, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("decode_chat_32MiB/bounded", decodeChat, true, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("decode_chat_32MiB/real", decodeChat, true, true)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

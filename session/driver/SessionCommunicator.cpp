@@ -81,6 +81,11 @@ void SessionCommunicator::setRecorder(ISessionRecorder* newRecorder) {
 
 void SessionCommunicator::setLog(Log* sink) { log.setSink(sink); }
 
+void SessionCommunicator::setModulePayloadLimit(RoutedMessageBound::PayloadLimit limit) {
+    m_routedBound = std::make_unique<RoutedMessageBound>(std::move(limit));
+    m_control.setMessageBound(m_routedBound.get());
+}
+
 void SessionCommunicator::setApplicationId(const char* applicationId) {
     std::lock_guard<std::mutex> lock(m_paramsLock);
     m_params.applicationId = applicationId;
@@ -597,6 +602,11 @@ void SessionCommunicator::connectToServer(bool reconnecting) {
     m_ownPartyId.store(m_connector.partyId());
     m_control.setLog(logger());
     m_screen.setLog(logger());
+    if (m_routedBound) {
+        m_routedBound->setLog(logger());
+        if (!reconnecting)
+            m_routedBound->forgetSenders();
+    }
     if (joinControl)
         m_control.attachSocket(m_connector.takeSocket(ServerConnector::ControlChannel),
                                m_connector.key(ServerConnector::ControlChannel), reconnecting);

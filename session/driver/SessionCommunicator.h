@@ -36,6 +36,7 @@
 #include "session/driver/SocketAborter.h"
 #include "session/wire/IRoutedSender.h"
 #include "session/wire/PollWakeup.h"
+#include "session/wire/RoutedMessageBound.h"
 #include "session/wire/SessionChannel.h"
 
 #include <QString>
@@ -125,7 +126,14 @@ public:
     void setEngineListener(CallbackListener* listener);
     void setFileTransferHandler(FileTransferHandler* handler); // null: none; not owned
     void setRecorder(ISessionRecorder* recorder);              // null: the null recorder; not owned
-    void setLog(Log* log);                                     // null: no logging; not owned
+    // The largest payload of each module kind (routed subtypes below 224) that the control
+    // channel reads: a longer one is dropped before more of it is inflated, and logged once
+    // per sender and session (RoutedMessageBound). Unset: only the packet's limit. Set
+    // before the driver thread runs.
+    void setModulePayloadLimit(RoutedMessageBound::PayloadLimit limit);
+    // Module messages dropped beyond their bound so far (any thread; tests).
+    long long droppedBeyondBound() const { return m_routedBound ? m_routedBound->dropped() : 0; }
+    void setLog(Log* log); // null: no logging; not owned
     void setApplicationId(const char* applicationId);
     void setShowParticipants(bool show);
     void setScreenName(const QString& name);
@@ -330,6 +338,7 @@ private:
     SocketAborter m_aborter;
     SessionChannel m_control;
     SessionChannel m_screen;
+    std::unique_ptr<RoutedMessageBound> m_routedBound; // the control channel's; null: none
 
     // The driver thread's own.
     Params m_session; // the copy the handler in progress works with

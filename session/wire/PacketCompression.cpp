@@ -109,7 +109,7 @@ enum class Attempt { Done, TooSmall, Failed };
 // stream is decompressed at most twice (the first try stops once out's room is full) and out
 // is allocated once, at most at the size of what it holds; nothing beyond maxOutput.
 template <class Decompress>
-bool decompressWhole(int length, Array<char>* out, int maxOutput, Decompress attempt) {
+Decompressed decompressWhole(int length, Array<char>* out, int maxOutput, Decompress attempt) {
     const int direct = directOutputSize(*out, length, maxOutput);
     if (direct >= DirectFrom || direct <= out->capacity) {
         out->setCount(0); // a larger buffer copies nothing
@@ -118,19 +118,22 @@ bool decompressWhole(int length, Array<char>* out, int maxOutput, Decompress att
         const Attempt result = attempt(out->data, static_cast<size_t>(direct), &produced);
         if (result == Attempt::Done) {
             out->setCount(static_cast<int>(produced));
-            return true;
+            return Decompressed::Whole;
         }
         out->setCount(0);
-        if (result == Attempt::Failed || direct >= maxOutput)
-            return false; // damaged or truncated data, or beyond the bound
+        if (result == Attempt::Failed)
+            return Decompressed::Damaged; // damaged or truncated data
+        if (direct >= maxOutput)
+            return Decompressed::BeyondBound;
     }
     char* room = keptOutput(maxOutput);
     size_t produced = 0;
-    if (attempt(room, static_cast<size_t>(maxOutput), &produced) != Attempt::Done)
-        return false; // damaged, truncated, or beyond the bound
+    const Attempt result = attempt(room, static_cast<size_t>(maxOutput), &produced);
+    if (result != Attempt::Done)
+        return result == Attempt::Failed ? Decompressed::Damaged : Decompressed::BeyondBound;
     out->setCount(0);
     out->append(room, static_cast<int>(produced));
-    return true;
+    return Decompressed::Whole;
 }
 
 } // namespace
@@ -160,9 +163,13 @@ bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int leve
 }
 
 bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput) {
+    return zlibDecompress(data, length, out, maxOutput) == Decompressed::Whole;
+}
+
+Decompressed zlibDecompress(const char* data, int length, Array<char>* out, int maxOutput) {
     out->setCount(0);
     if (!data || length <= 0 || maxOutput <= 0)
-        return false;
+        return Decompressed::Damaged;
     thread_local Decompressor inflater;
     if (!inflater.decompressor)
         throw MemoryException();
@@ -231,9 +238,13 @@ bool lzoCompressBuffer(const char* data, int length, Array<char>* out) {
 }
 
 bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput) {
+    return lzoDecompress(data, length, out, maxOutput) == Decompressed::Whole;
+}
+
+Decompressed lzoDecompress(const char* data, int length, Array<char>* out, int maxOutput) {
     out->setCount(0);
     if (!data || length <= 0 || maxOutput <= 0 || !lzoReady())
-        return false;
+        return Decompressed::Damaged;
     return decompressWhole(length, out, maxOutput, [&](char* buffer, size_t size, size_t* produced) {
         lzo_uint made = static_cast<lzo_uint>(size);
         const int rc = lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data),
@@ -246,6 +257,23 @@ bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int max
 
 bool lzoUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
     return lzoUncompressBuffer(data.data, data.count, out, maxOutput);
+}
+
+bool lzoDecompressHead(const char* data, int length, Array<char>* out, int room) {
+    out->setCount(0);
+    if (!data || length <= 0 || room <= 0 || !lzoReady())
+        return false;
+    out->setCount(room);
+    lzo_uint made = static_cast<lzo_uint>(room);
+    const int rc = lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data), static_cast<lzo_uint>(length),
+                                         reinterpret_cast<unsigned char*>(out->data), &made, nullptr);
+    // On an overrun the decompressor reports what it wrote before the copy that did not fit.
+    if ((rc != LZO_E_OK && rc != LZO_E_OUTPUT_OVERRUN) || made > static_cast<lzo_uint>(room)) {
+        out->setCount(0);
+        return false;
+    }
+    out->setCount(static_cast<int>(made));
+    return true;
 }
 
 } // namespace velmio

@@ -32,6 +32,14 @@ bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int leve
 // thread's kept room.
 bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+
+// What a bounded decompression came to: the whole output, damaged input (a broken or
+// truncated stream, trailing bytes where the format refuses them), or output that would
+// pass maxOutput (the work stops once the bound is reached).
+enum class Decompressed { Whole, Damaged, BeyondBound };
+// zlibUncompressBuffer and lzoUncompressBuffer telling the two failures apart.
+Decompressed zlibDecompress(const char* data, int length, Array<char>* out, int maxOutput);
+Decompressed lzoDecompress(const char* data, int length, Array<char>* out, int maxOutput);
 // The first bytes of the zlib stream in data, at most headBytes (>= 1), inflated into out:
 // the cost follows the input and headBytes, whatever the whole stream inflates to. True when
 // out holds headBytes of output, or the whole output when the stream ends before (then read
@@ -46,5 +54,11 @@ bool lzoCompressBuffer(const char* data, int length, Array<char>* out);
 // output beyond maxOutput bytes.
 bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 bool lzoUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+// The first bytes of the LZO1X block in data, decompressed into room bytes at most: the
+// cost follows room, whatever the whole block gives. out holds what came before the room
+// ran out (LZO copies a literal run or a match whole or not at all, so it may be fewer
+// than room bytes even when the block gives more), or the whole output. False on damaged
+// input before that point.
+bool lzoDecompressHead(const char* data, int length, Array<char>* out, int room);
 
 } // namespace velmio

@@ -101,6 +101,8 @@ std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
         message.restLimit = message.restPending ? m_codec.zipAes().maxOutput() : 0;
     } catch (const TimeoutException&) {
         return nullptr; // the partial packet stays in the codec
+    } catch (const XPacket::BeyondBoundException&) {
+        return nullptr; // consumed, told to the bound; the storage is kept for the next read
     }
     if (m_pendingRead->isEmpty()) {
         log("readMessage(): empty message dropped");

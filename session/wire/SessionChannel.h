@@ -83,8 +83,13 @@ public:
     // Any thread. The number of messages on the receive queue.
     int receivedCount();
 
+    // Driver thread. The bound of each message read (not owned; null: the packet's limit
+    // only). Set before relaying.
+    void setMessageBound(XPacket::IMessageBound* bound) { m_codec.setMessageBound(bound); }
+
     // Driver thread. The next message if a whole packet has arrived, else null (the partial
-    // packet is kept for the next call; an empty packet is dropped). Throws
+    // packet is kept for the next call; an empty packet and one beyond its bound are
+    // dropped, the latter told to the bound). Throws
     // XPacket::FormatException, NoConnectionException and the other SocketExceptions, which
     // mean the connection is lost.
     std::unique_ptr<SessionMessage> readMessage();

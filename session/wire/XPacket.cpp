@@ -3,12 +3,37 @@
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Clock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace velmio {
 
 XPacket::XPacket() { m_received.setCapacity(HeaderLength); }
+
+void XPacket::IMessageBound::takeHead(const char* before, int beforeLength, const char* rest, int restLength,
+                                      Array<char>* head) {
+    head->setCount(0);
+    const int first = std::min(std::max(beforeLength, 0), HeadLength);
+    if (first > 0)
+        head->append(before, first);
+    const int second = std::min(std::max(restLength, 0), HeadLength - first);
+    if (second > 0)
+        head->append(rest, second);
+}
+
+XPacket::Decoded XPacket::IFilter::decodeBounded(const char* data, int length, Array<char>* out, uint8_t flags,
+                                                 IMessageBound& bound, const char* before, int beforeLength,
+                                                 Array<char>* head) {
+    if (!decode(data, length, out, flags))
+        return Decoded::Failed;
+    IMessageBound::takeHead(before, beforeLength, out->data, out->count, head);
+    if (static_cast<int64_t>(beforeLength) + out->count > bound.maxLength(head->data, head->count)) {
+        out->setCount(0);
+        return Decoded::BeyondBound;
+    }
+    return Decoded::Whole;
+}
 
 XPacket::~XPacket() = default;
 
@@ -74,9 +99,20 @@ XPacket::Header XPacket::checkHeader(const char* header) {
     return h;
 }
 
+void XPacket::refuse(Array<char>* out) {
+    out->setCount(0);
+    m_bound->onDropped(m_head.data, m_head.count, m_bound->maxLength(m_head.data, m_head.count));
+    throw BeyondBoundException();
+}
+
 void XPacket::unfilter(const Header& header, const char* body, Array<char>* out) {
     int bodyLength = static_cast<int>(header.bodyLength);
     if (header.flags == 0) {
+        if (m_bound) {
+            IMessageBound::takeHead(body, bodyLength, nullptr, 0, &m_head);
+            if (bodyLength > m_bound->maxLength(m_head.data, m_head.count))
+                refuse(out);
+        }
         out->append(body, bodyLength);
         return;
     }
@@ -84,12 +120,28 @@ void XPacket::unfilter(const Header& header, const char* body, Array<char>* out)
         throw FormatException();
     int prefix = header.plainPrefix;
     int filtered = bodyLength - prefix;
+    // The message without its plain prefix into target: whole, or dropped beyond its bound.
+    auto unfilterRest = [&](Array<char>* target) {
+        if (!m_bound) {
+            if (!m_filter->decode(body + prefix, filtered, target, header.flags))
+                throw FormatException();
+            return;
+        }
+        switch (
+            m_filter->decodeBounded(body + prefix, filtered, target, header.flags, *m_bound, body, prefix, &m_head)) {
+        case Decoded::Whole:
+            return;
+        case Decoded::BeyondBound:
+            refuse(out);
+            return;
+        case Decoded::Failed:
+            throw FormatException();
+        }
+    };
     if (prefix == 0) {
-        if (!m_filter->decode(body, filtered, out, header.flags))
-            throw FormatException();
+        unfilterRest(out);
     } else {
-        if (!m_filter->decode(body + prefix, filtered, &m_decoded, header.flags))
-            throw FormatException();
+        unfilterRest(&m_decoded);
         if (out->capacity < prefix + m_decoded.count)
             out->setCapacity(prefix + m_decoded.count);
         out->append(body, prefix);

@@ -33,7 +33,30 @@ class XPacket {
 public:
     // The data received is not a valid packet. The owners treat it as a lost connection.
     class FormatException : public velmio::FormatException {};
+    // A valid packet whose message is longer than its bound allows (IMessageBound): it was
+    // consumed and dropped, and the connection stands.
+    class BeyondBoundException : public Exception {};
 
+    // The most a message may hold, chosen from its first bytes: a message that passes it is
+    // dropped, and one that is compressed is inflated no further than that. Not owned by
+    // the packet; called on the packet's thread.
+    class IMessageBound {
+    public:
+        // How many first bytes maxLength is shown (fewer when the message is shorter).
+        static constexpr int HeadLength = 64;
+        // The longest the message whose first bytes are head may be (at most MaxBodyLength
+        // counts; more means no bound of its own).
+        virtual int maxLength(const char* head, int headLength) = 0;
+        // The message with those first bytes was dropped: longer than limit.
+        virtual void onDropped(const char* head, int headLength, int limit) = 0;
+        virtual ~IMessageBound() = default;
+
+        // The first HeadLength bytes (or fewer) of before followed by rest, into head.
+        static void takeHead(const char* before, int beforeLength, const char* rest, int restLength, Array<char>* head);
+    };
+
+    // What a bounded decode came to (IFilter::decodeBounded).
+    enum class Decoded { Whole, Failed, BeyondBound };
     // Compresses and encrypts a body, and reverses it. Not owned by the packet.
     class IFilter {
     public:
@@ -50,6 +73,13 @@ public:
         // rest what makes the whole message later (for XPacketFilterZipAes the decrypted zlib
         // stream). False when the data does not decode that far.
         virtual bool decodeHead(const char*, int, uint8_t, int, Array<char>*, Array<char>*) { return false; }
+        // decode() for a message whose length bound knows: the first bytes of the message
+        // (IMessageBound::HeadLength at most; all of them when it is shorter) go into head
+        // and bound.maxLength(head) less `before` (bytes of the message ahead of data) bounds
+        // the output. The default decodes whole and then compares; a filter that
+        // decompresses stops at the bound instead.
+        virtual Decoded decodeBounded(const char* data, int length, Array<char>* out, uint8_t flags,
+                                      IMessageBound& bound, const char* before, int beforeLength, Array<char>* head);
         virtual ~IFilter() = default;
     };
 
@@ -84,6 +114,9 @@ public:
     int plainPrefix() const { return m_plainPrefix; }
     void setFilter(IFilter* filter) { m_filter = filter; }
     IFilter* filter() const { return m_filter; }
+    // The bound of each message read (not owned; null: only MaxBodyLength). A message
+    // beyond it makes read() throw BeyondBoundException after telling the bound.
+    void setMessageBound(IMessageBound* bound) { m_bound = bound; }
 
     // Builds one packet of the message into out (its contents replaced). A null message or a
     // length of 0 or less gives an empty out. The message is filtered after its plain prefix
@@ -103,6 +136,8 @@ public:
     //  - XPacket::FormatException for a bad header (its 8 bytes are dropped, the next call
     //    starts a new header with the byte after them) or a body that does not decode (the
     //    packet is consumed);
+    //  - XPacket::BeyondBoundException for a message beyond its bound (the packet is
+    //    consumed; out is empty);
     //  - SocketException without a socket, NoConnectionException when the peer closed, and
     //    the other receive errors of receiveWithTimeout.
     void read(Array<char>* out);
@@ -144,6 +179,8 @@ private:
     // The message of a complete body into out; FormatException when it does not decode.
     void unfilter(const Header& header, const char* body, Array<char>* out);
     void discardPartial();
+    // Tells the bound of the message m_head begins and throws BeyondBoundException.
+    [[noreturn]] void refuse(Array<char>* out);
 
     int m_socket = kNoSocket;
     Array<char> m_filterOutput;
@@ -154,6 +191,8 @@ private:
     bool m_headerComplete = false;
     Header m_rx;
     IFilter* m_filter = nullptr;
+    IMessageBound* m_bound = nullptr;
+    Array<char> m_head;
     int m_timeoutMs = 250;
     int64_t m_deadline = 0;
     int64_t m_partialBytesAt = 0;

@@ -8,6 +8,10 @@ namespace velmio {
 
 namespace {
 
+// The most output an LZO head is given room for: a message that begins with a longer run of
+// literals is read without a head (its bound then knows nothing of it).
+constexpr int LzoHeadRoom = 64 * 1024;
+
 // zlib level of a mode, or 1000 for "not zlib".
 int zlibLevel(int mode) {
     switch (mode) {
@@ -111,6 +115,62 @@ bool XPacketFilterZipAes::decodeHead(const char* data, int length, uint8_t flags
     return true;
 }
 
+XPacket::Decoded XPacketFilterZipAes::decodeBounded(const char* data, int length, Array<char>* out, uint8_t flags,
+                                                    XPacket::IMessageBound& bound, const char* before, int beforeLength,
+                                                    Array<char>* head) {
+    using Decoded = XPacket::Decoded;
+    out->setCount(0);
+    const bool zlib = (flags & XPacket::FlagZlib) != 0;
+    const bool lzo = (flags & XPacket::FlagLzo) != 0;
+    if (!zlib && !lzo)
+        return XPacket::IFilter::decodeBounded(data, length, out, flags, bound, before, beforeLength, head);
+    if (length < 0 || (!data && length > 0) || (zlib && lzo))
+        return Decoded::Failed;
+    const char* plain = data;
+    int plainLength = length;
+    if (flags & XPacket::FlagAes) {
+        if (!decrypt(data, length, flags, &m_scratch))
+            return Decoded::Failed;
+        plain = m_scratch.data;
+        plainLength = m_scratch.count;
+    } else if (flags & XPacket::PaddingMask) {
+        return Decoded::Failed; // padding without AES
+    }
+    // The first bytes alone: their cost follows the input and the head's length.
+    const int headRoom = XPacket::IMessageBound::HeadLength -
+                         std::min(std::max(beforeLength, 0), XPacket::IMessageBound::HeadLength);
+    m_head.setCount(0);
+    if (headRoom > 0) {
+        const bool read = zlib ? zlibInflateHead(plain, plainLength, &m_head, headRoom)
+                               // LZO may stop short of the room (a copy that does not fit is not
+                               // made): room for the input's size keeps a head made of literals.
+                               : lzoDecompressHead(plain, plainLength, &m_head,
+                                                   std::min(m_maxOutput,
+                                                            std::max(headRoom, std::min(plainLength, LzoHeadRoom))));
+        if (!read)
+            return Decoded::Failed;
+        addInflated(m_head.count);
+        m_head.setCount(std::min(m_head.count, headRoom));
+    }
+    XPacket::IMessageBound::takeHead(before, beforeLength, m_head.data, m_head.count, head);
+    const int64_t bounded = static_cast<int64_t>(bound.maxLength(head->data, head->count)) - beforeLength;
+    const int limit = static_cast<int>(std::clamp<int64_t>(bounded, 0, m_maxOutput));
+    if (limit == 0)
+        return Decoded::BeyondBound; // a compressed message is never empty
+    const Decompressed made = zlib ? zlibDecompress(plain, plainLength, out, limit)
+                                   : lzoDecompress(plain, plainLength, out, limit);
+    if (made == Decompressed::Whole) {
+        addInflated(out->count);
+        return Decoded::Whole;
+    }
+    out->setCount(0);
+    if (made == Decompressed::Damaged)
+        return Decoded::Failed;
+    addInflated(limit); // what was inflated before the bound stopped it
+    // Beyond the filter's own bound the packet is refused as before.
+    return limit < m_maxOutput ? Decoded::BeyondBound : Decoded::Failed;
+}
+
 bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
     out->setCount(0);
     if (length < 0 || (!data && length > 0))
@@ -135,7 +195,7 @@ bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out,
     const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, out, m_maxOutput)
                                : lzoUncompressBuffer(plain, plainLength, out, m_maxOutput);
     if (unpacked)
-        m_inflated += out->count;
+        addInflated(out->count);
     return unpacked;
 }
 

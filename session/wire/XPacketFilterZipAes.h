@@ -7,7 +7,8 @@
 // level 9, 3 zlib default level, 4 LZO1X-1 (the default), anything else none.
 //
 // Decoding follows the flags alone (not the mode): AES first, then zlib or LZO; the output is
-// bounded by maxOutput (kMaxDecompressedLength unless set). The mode, the AES switch, the key
+// bounded by maxOutput (kMaxDecompressedLength unless set), and by the message's own bound
+// when the packet has one (decodeBounded). The mode, the AES switch, the key
 // and the bound persist between packets. Used by one thread at a time, like the packet that
 // holds it.
 
@@ -16,6 +17,7 @@
 #include "session/wire/PacketCompression.h"
 #include "session/wire/XPacket.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace velmio {
@@ -39,6 +41,12 @@ public:
     bool decodesLater(uint8_t flags) const override;
     bool decodeHead(const char* data, int length, uint8_t flags, int headBytes, Array<char>* out,
                     Array<char>* rest) override;
+    // decode() that inflates the message's first bytes, asks the bound, and inflates no
+    // further than it (nor than maxOutput): a message that passes it costs about what the
+    // bound allows, whatever it would inflate to.
+    XPacket::Decoded decodeBounded(const char* data, int length, Array<char>* out, uint8_t flags,
+                                   XPacket::IMessageBound& bound, const char* before, int beforeLength,
+                                   Array<char>* head) override;
 
     // encode() in two steps, for a sender that passes one message to many receivers: the
     // compression, which depends only on the mode, once; the encryption per receiver.
@@ -71,16 +79,23 @@ public:
     void setMaxOutput(int bytes);
     int maxOutput() const { return m_maxOutput; }
     // Bytes decompression produced in all decode() calls so far (what this filter's packets
-    // inflated to; uncompressed packets add nothing).
-    int64_t inflatedBytes() const { return m_inflated; }
+    // inflated to; uncompressed packets add nothing). decodeBounded counts the head it
+    // inflated first as well, and a message it dropped at its bound as that bound. Any
+    // thread.
+    int64_t inflatedBytes() const { return m_inflated.load(std::memory_order_relaxed); }
 
 private:
+    void addInflated(int64_t bytes) {
+        m_inflated.store(m_inflated.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
+    }
+
     bool m_aesEnabled = true;
     int m_mode = ModeLzo;
     AES m_aes;
     Array<char> m_scratch;
+    Array<char> m_head;
     int m_maxOutput = kMaxDecompressedLength;
-    int64_t m_inflated = 0;
+    std::atomic<int64_t> m_inflated{0}; // written by the decoding thread alone
 };
 
 } // namespace velmio

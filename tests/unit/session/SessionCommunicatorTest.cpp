@@ -18,6 +18,7 @@
 #include "session/recorder/NullSessionRecorder.h"
 #include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"
+#include "session/wire/RoutedMessageBound.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
 
@@ -54,6 +55,8 @@ protected:
         driver->setWebTimeoutSeconds(5);
         driver->setIdleTimes(60000, 120000);
         driver->setConnectionConfigurations(&configurations); // not the machine's proxies
+        if (payloadLimit)
+            driver->setModulePayloadLimit(payloadLimit);
         driver->start();
     }
     void TearDown() override {
@@ -97,6 +100,7 @@ protected:
     RecordingListener listener;
     RecordingLog log;
     ConnectionConfigurationList configurations;
+    RoutedMessageBound::PayloadLimit payloadLimit; // set before start(): the module kinds' bounds
     std::unique_ptr<SessionCommunicator> driver;
 };
 
@@ -637,4 +641,61 @@ TEST_F(Driver, CompressedControlMessagesCostWhatTheyInflateTo) {
     EXPECT_TRUE(waitUntil([&] { return taken.load() == 17; }));
     taking.store(false);
     engine.join();
+}
+
+namespace {
+
+// A routed module message from sender to participant 17, length bytes in all (its payload
+// zeros after the envelope), with its zlib stream: what a line that inflates to 32 MiB is.
+CompressedZeros routedZeros(int subtype, int sender, int length) {
+    CompressedZeros out;
+    const auto envelope = RoutedMessage::build(subtype, sender, 17, nullptr, 0);
+    out.message.setCount(length);
+    std::memset(out.message.data, 0, static_cast<size_t>(length));
+    std::memcpy(out.message.data, envelope->data.data, static_cast<size_t>(envelope->data.count));
+    uLongf size = compressBound(static_cast<uLong>(length));
+    out.zlib.setCount(static_cast<int>(size));
+    EXPECT_EQ(Z_OK, compress2(reinterpret_cast<Bytef*>(out.zlib.data), &size,
+                              reinterpret_cast<const Bytef*>(out.message.data), static_cast<uLong>(length), 9));
+    out.zlib.setCount(static_cast<int>(size));
+    return out;
+}
+
+} // namespace
+
+// Ten participants each send two chat lines that inflate to 32 MiB. A chat line may hold
+// 8 KiB here: each is inflated no further than that and dropped, one log line per sender,
+// and a real line sent after them arrives. What the driver inflated for the twenty is about
+// twenty lines' bound, not 640 MiB; other kinds keep the packet's limit.
+TEST_F(Driver, ModuleMessagesAreInflatedNoFurtherThanTheirKindsBound) {
+    constexpr int kLine = 8 * 1024;
+    payloadLimit = [](int subtype) { return subtype == '=' ? kLine : XPacket::MaxBodyLength; };
+    start();
+    created();
+    std::vector<std::string> bombs;
+    for (int sender = 30; sender < 40; ++sender) {
+        const CompressedZeros line = routedZeros('=', sender, 32 * 1024 * 1024 - 64);
+        bombs.push_back(relay.compressedPacket(0, line.message, line.zlib));
+    }
+    // A large message of another kind still arrives whole.
+    const CompressedZeros logo = routedZeros('L', 8, 4 * 1024 * 1024);
+    const std::string logoPacket = relay.compressedPacket(0, logo.message, logo.zlib);
+    const int64_t before = driver->control().codec().zipAes().inflatedBytes();
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& bomb : bombs)
+            relay.sendRaw(0, bomb);
+    relay.sendRaw(0, logoPacket);
+    const std::string text = "=hello";
+    relay.send(0, bytes(RoutedMessage::build('=', 9, 17, text.data(), static_cast<int>(text.size()))));
+    ASSERT_TRUE(listener.waitFor("onModuleMessage:9,61,=hello"));
+    EXPECT_EQ(1, listener.count("onModuleMessage:8,76,"));
+    EXPECT_EQ(0, listener.count("onModuleMessage:3"));
+    EXPECT_EQ(20, driver->droppedBeyondBound());
+    const int64_t inflated = driver->control().codec().zipAes().inflatedBytes() - before;
+    EXPECT_LT(inflated - logo.message.count, 20 * (kLine + 4096)) << "bytes inflated for twenty 32 MiB lines";
+    int told = 0;
+    for (const std::string& line : log.lines())
+        told += line.find("dropped: longer than") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(10, told) << log.text();
+    EXPECT_EQ(SessionCommunicator::CS_RELAY, driver->sessionState());
 }

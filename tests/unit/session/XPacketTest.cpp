@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -344,4 +345,92 @@ TEST(XPacketFilter, CompressThenEncryptIsEncode) {
             }
         }
     }
+}
+
+namespace {
+
+// Messages that begin with 'S' may hold 100 bytes; every other one the packet's limit. It
+// keeps the heads it was shown and the drops it was told.
+class SmallKindBound : public XPacket::IMessageBound {
+public:
+    int maxLength(const char* head, int length) override {
+        heads.emplace_back(head, static_cast<size_t>(length));
+        return length > 0 && head[0] == 'S' ? 100 : XPacket::MaxBodyLength;
+    }
+    void onDropped(const char* head, int length, int limit) override {
+        dropped.push_back(std::string(head, static_cast<size_t>(length)) + "/" + std::to_string(limit));
+    }
+    std::vector<std::string> heads;
+    std::vector<std::string> dropped;
+};
+
+} // namespace
+
+// A message's bound is chosen from its first bytes, in every filter form (stored, zlib,
+// LZO, with and without AES, with a plain prefix): one within it decodes whole, one beyond
+// it is dropped with its head told, and a compressed one is inflated no further than the
+// bound, whatever it would inflate to.
+TEST(XPacket, AMessageBeyondTheBoundOfItsKindIsDroppedWhereItsBoundIsReached) {
+    const std::string small = "S" + compressibleBytes(99);
+    const std::string large = "S" + std::string(8u << 20, '\0');
+    const std::string other = "T" + std::string(1u << 20, '\0');
+    struct Case {
+        const char* what;
+        int mode;
+        int key;
+        int prefix;
+    } cases[] = {
+        {"stored", -1, 0, 0},
+        {"zlib", XPacketFilterZipAes::ModeZlibDefault, 0, 0},
+        {"zlib and AES", XPacketFilterZipAes::ModeZlibDefault, 16, 0},
+        {"zlib after a plain prefix", XPacketFilterZipAes::ModeZlibDefault, 16, 1},
+        {"LZO and AES", XPacketFilterZipAes::ModeLzo, 32, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XPacketZipAes sender, receiver;
+        configure(sender, c.mode, c.key);
+        configure(receiver, c.mode, c.key);
+        sender.setPlainPrefix(c.prefix);
+        SmallKindBound bound;
+        receiver.setMessageBound(&bound);
+        Array<char> packet;
+        for (const std::string* message : {&small, &other}) {
+            sender.encode(message->data(), int(message->size()), &packet);
+            EXPECT_EQ(*message, decodeWith(receiver, packet));
+        }
+        const int64_t before = receiver.zipAes().inflatedBytes();
+        sender.encode(large.data(), int(large.size()), &packet);
+        Array<char> out;
+        EXPECT_THROW(receiver.decode(packet.data, packet.count, &out), XPacket::BeyondBoundException);
+        EXPECT_EQ(0, out.count);
+        ASSERT_EQ(1u, bound.dropped.size());
+        // LZO makes a copy whole or not at all: its head may stop short of HeadLength.
+        const size_t headLength = bound.dropped[0].size() - 4;
+        EXPECT_GE(headLength, 1u);
+        EXPECT_LE(headLength, size_t(XPacket::IMessageBound::HeadLength));
+        EXPECT_EQ(large.substr(0, headLength) + "/100", bound.dropped[0]);
+        // An LZO head costs what its input holds at most.
+        EXPECT_LE(receiver.zipAes().inflatedBytes() - before,
+                  100 + std::max(XPacket::IMessageBound::HeadLength, packet.count))
+            << "bytes inflated for a message of 8 MiB";
+        // The bound was shown the first bytes, never more.
+        for (const std::string& head : bound.heads)
+            EXPECT_LE(head.size(), size_t(XPacket::IMessageBound::HeadLength));
+    }
+}
+
+// The head of an LZO block: what came before the room ran out, whatever the whole gives.
+TEST(XPacket, TheHeadOfAnLzoBlockIsDecompressedAlone) {
+    const std::string bomb = "AB" + std::string(4u << 20, '\0');
+    Array<char> block, out;
+    ASSERT_TRUE(lzoCompressBuffer(bomb.data(), int(bomb.size()), &block));
+    ASSERT_TRUE(lzoDecompressHead(block.data, block.count, &out, 64));
+    ASSERT_GE(out.count, 2);
+    EXPECT_LE(out.count, 64);
+    EXPECT_EQ(bomb.substr(0, size_t(out.count)), toString(out));
+    const std::string text = compressibleBytes(40);
+    ASSERT_TRUE(lzoCompressBuffer(text.data(), int(text.size()), &block));
+    ASSERT_TRUE(lzoDecompressHead(block.data, block.count, &out, 64));
+    EXPECT_EQ(text, toString(out));
 }
