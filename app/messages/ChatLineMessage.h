@@ -21,6 +21,10 @@ struct ChatLineMessage {
     // ("[name @recipient] "): a received line is cut to them.
     static constexpr int MaxTextLength = 2000;
     static constexpr int MaxPrefixLength = 2 * ScreenNameMessage::MaxNameLength + 5;
+    // The largest payload received: twice a kept line in wide text (colour, a ten-digit
+    // prefix length, prefix and message), so a line a little longer than the pane keeps is
+    // cut; a longer one is dropped unread.
+    static constexpr int MaxPayloadLength = 2 * (2 * (ColorNameLength + 10 + MaxPrefixLength + MaxTextLength) + 2);
     // The most received lines the chat pane shows in each ShownIntervalMs: of a faster
     // sender only that many are shown (and decoded).
     static constexpr int ShownLines = 10;

@@ -17,6 +17,11 @@ namespace velmio {
 
 class PushedUrl {
 public:
+    // The longest pushed address received, in characters (what browsers and servers take),
+    // and its payload as hex text: a longer one is dropped unread.
+    static constexpr int MaxLength = 8 * 1024;
+    static constexpr int MaxPayloadLength = 4 * MaxLength;
+
     static QUrl fromText(const QString& text);
     static bool mayOpen(const QUrl& url);
 };

@@ -23,6 +23,10 @@ struct ScreenNameMessage {
     // from other participants are cut to it when they arrive (never inside a surrogate pair),
     // without their bidirectional control characters (ForeignText).
     static constexpr int MaxNameLength = 25;
+    // The largest payload received: a name of about 8,000 UTF-16 units with its id and
+    // notify (other clients may allow longer names than this one keeps: they are cut); a
+    // longer one is dropped unread.
+    static constexpr int MaxPayloadLength = 16 * 1024;
     static QString boundedName(const QString& name);
 
     QByteArray encode() const;

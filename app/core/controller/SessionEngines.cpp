@@ -1,5 +1,6 @@
 #include "app/core/controller/SessionEngines.h"
 
+#include "app/core/messages/ModuleKindTable.h"
 #include "foundation/base/LogFile.h"
 #include "platform/DesktopPlatform.h"
 
@@ -14,6 +15,9 @@ SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log, SessionR
       presenter(platform.injector(), platform.cursors(), platform.hotkeys(), &log) {
     presenter.setScreenProducer(&desktop);
     driver.setRecorder(&recorder);
+    // What another participant sends costs what its kind may hold: a chat line that would
+    // inflate to 32 MiB is dropped once it passes a line's bound.
+    driver.setModulePayloadLimit(&ModuleKindTable::maxPayload);
 }
 
 void SessionEngines::start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,

@@ -6,8 +6,10 @@
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModulePayload.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/ParticipantColorMessage.h"
+#include "app/messages/PushedUrl.h"
 #include "app/messages/RemoteControlStateMessage.h"
 #include "app/messages/ScreenNameMessage.h"
 #include "app/messages/StatusSignMessage.h"
@@ -42,54 +44,63 @@ void (*const nothing)(ControllerEvent&, int) = nullptr;
 
 // A kind handled on the GUI thread as its event.
 template <class Codec>
-Row row(ModuleKind<Codec> kind, Rule sender, int roles, int event, F::Family family,
+Row row(ModuleKind<Codec> kind, int maxPayload, Rule sender, int roles, int event, F::Family family,
         void (*numbers)(ControllerEvent&, int)) {
-    return Row{kind.code, &ModulePayloadCodec::of<Codec>(), sender, roles, T::AtOnce::No, event, family, numbers};
+    return Row{kind.code, &ModulePayloadCodec::of<Codec>(), maxPayload, sender, roles, T::AtOnce::No, event, family,
+               numbers};
 }
 
 // A kind the role's listener handles at once (or, with AtOnce::No, no role handles).
 template <class Codec>
-Row row(ModuleKind<Codec> kind, Rule sender, int roles, T::AtOnce step, F::Family family,
+Row row(ModuleKind<Codec> kind, int maxPayload, Rule sender, int roles, T::AtOnce step, F::Family family,
         void (*numbers)(ControllerEvent&, int)) {
-    return Row{kind.code, &ModulePayloadCodec::of<Codec>(), sender, roles, step, 0, family, numbers};
+    return Row{kind.code, &ModulePayloadCodec::of<Codec>(), maxPayload, sender, roles, step, 0, family, numbers};
 }
+
+// The largest payload of each kind (what the receiver keeps of it, with room to spare).
+constexpr int Small = ModulePayload::SmallLength;
+constexpr int Line = ChatLineMessage::MaxPayloadLength;
+constexpr int Name = ScreenNameMessage::MaxPayloadLength;
+constexpr int Address = PushedUrl::MaxPayloadLength;
+constexpr int Document = ModulePayload::DocumentLength;
+constexpr int Whole = ModulePayload::MaxLength;
 
 std::vector<Row> makeRows() {
     namespace E = EventType;
     using Now = ModuleKindTable::AtOnce;
     // clang-format off
     return {
-        //  kind                          who may send it                   handled by    becomes                     family            a and b
-        row(M::PRESENTER_ACTIVE,          Rule::Presenter,                  T::Viewer,    E::PresenterAnnounced,      F::Participants,  senderInA),
-        row(M::WATCH_REQUEST,             Rule::PresenterOrSwitchRequester, T::Viewer,    E::WatchAnswer,             F::Participants,  kindAndSender),
-        row(M::WATCH_AND_CONTROL_REQUEST, Rule::PresenterOrSwitchRequester, T::Viewer,    E::WatchAnswer,             F::Participants,  kindAndSender),
-        row(M::WATCH_ACCEPTED,            Rule::Anyone,                     T::NoRole,    Now::No,                    F::NoFamily,      nothing),
-        row(M::PRESENTER_ROLE_REFUSED,    Rule::AskedToPresent,             T::Presenter, E::PresenterRefused,        F::Participants,  senderInA),
-        row(M::REMOTE_CONTROL_REFUSED,    Rule::AskedToPresentOrWatch,      T::Presenter, E::RemoteControlRefused,    F::RemoteControl, senderInA),
-        row(M::WATCH_ALREADY_CONFIRMED,   Rule::AskedToWatch,               T::Presenter, E::PauseCleared,            F::Participants,  senderInA),
-        row(M::CLIPBOARD,                 Rule::ClipboardPeer,              T::BothRoles, Now::TakeClipboard,         F::NoFamily,      nothing),
-        row(M::SESSION_SETTINGS,          Rule::Organizer,                  T::BothRoles, E::SessionSettingsReceived, F::Content,       nothing),
-        row(M::SETTINGS_CHANGE,           Rule::PresenterOrOrganizer,       T::BothRoles, E::SettingsChange,          F::Content,       nothing),
-        row(M::URL_PUSH,                  Rule::PresenterOrOrganizer,       T::Viewer,    E::UrlPush,                 F::Content,       nothing),
-        row(M::CHAT_LINE,                 Rule::Anyone,                     T::BothRoles, E::ChatLine,                F::Content,       nothing),
-        row(M::GROUP_CHAT_ALLOWED,        Rule::PresenterOrOrganizer,       T::Viewer,    E::GroupChatAllowed,        F::Content,       nothing),
-        row(M::GROUP_CHAT_NOT_ALLOWED,    Rule::PresenterOrOrganizer,       T::Viewer,    E::GroupChatNotAllowed,     F::Content,       nothing),
-        row(M::GROUP_CHAT_STATE_ASKED,    Rule::Anyone,                     T::Presenter, Now::AnswerGroupChat,       F::NoFamily,      nothing),
-        row(M::STATUS_SIGN,               Rule::AboutSelf,                  T::BothRoles, E::StatusSign,              F::Content,       nothing),
-        row(M::SCREEN_NAME,               Rule::AboutSelfOrOrganizer,       T::BothRoles, E::ScreenName,              F::Content,       nothing),
-        row(M::REMOTE_CONTROL_REQUESTED,  Rule::Anyone,                     T::BothRoles, E::RemoteControlRequested,  F::RemoteControl, senderInA),
-        row(M::REMOTE_CONTROL_STATE,      Rule::PresenterOrOwnStop,         T::BothRoles, E::RemoteControlState,      F::RemoteControl, nothing),
-        row(M::SESSION_TEXT,              Rule::Anyone,                     T::BothRoles, E::SessionText,             F::Content,       nothing),
-        row(M::KEY_COMBINATION,           Rule::RemoteController,           T::BothRoles, E::RemoteKey,               F::RemoteControl, keyCodeAndLength),
-        row(M::DRAWING_RIGHT_GRANTED,     Rule::Presenter,                  T::Viewer,    E::DrawingGranted,          F::Content,       nothing),
-        row(M::DRAWING_RIGHT_REVOKED,     Rule::Presenter,                  T::Viewer,    E::DrawingRevoked,          F::Content,       nothing),
-        row(M::WHITEBOARD_DATA,           Rule::Anyone,                     T::Presenter, E::WhiteboardData,          F::Content,       nothing),
-        row(M::POINTER_ACKNOWLEDGED,      Rule::Presenter,                  T::Viewer,    E::PointerAck,              F::Content,       nothing),
-        row(M::PARTICIPANT_COLOR,         Rule::AboutSelfOrOrganizer,       T::BothRoles, E::ParticipantColor,        F::Content,       nothing),
-        row(M::COMPANY_LOGO,              Rule::PresenterOrOrganizer,       T::Viewer,    E::CompanyLogo,             F::Content,       nothing),
-        row(M::SESSION_LOCKED,            Rule::PresenterOrSwitchRequester, T::Viewer,    E::SessionLocked,           F::Program,       nothing),
-        row(M::SESSION_NOT_LOCKED,        Rule::PresenterOrSwitchRequester, T::Viewer,    E::SessionUnlocked,         F::Program,       nothing),
-        row(M::OWN_COLOR_TO_ORGANIZER,    Rule::AboutSelf,                  T::BothRoles, E::OrganizerColor,          F::Content,       nothing),
+        //  kind                          payload   who may send it                   handled by    becomes                     family            a and b
+        row(M::PRESENTER_ACTIVE,          Small,    Rule::Presenter,                  T::Viewer,    E::PresenterAnnounced,      F::Participants,  senderInA),
+        row(M::WATCH_REQUEST,             Small,    Rule::PresenterOrSwitchRequester, T::Viewer,    E::WatchAnswer,             F::Participants,  kindAndSender),
+        row(M::WATCH_AND_CONTROL_REQUEST, Small,    Rule::PresenterOrSwitchRequester, T::Viewer,    E::WatchAnswer,             F::Participants,  kindAndSender),
+        row(M::WATCH_ACCEPTED,            Small,    Rule::Anyone,                     T::NoRole,    Now::No,                    F::NoFamily,      nothing),
+        row(M::PRESENTER_ROLE_REFUSED,    Small,    Rule::AskedToPresent,             T::Presenter, E::PresenterRefused,        F::Participants,  senderInA),
+        row(M::REMOTE_CONTROL_REFUSED,    Small,    Rule::AskedToPresentOrWatch,      T::Presenter, E::RemoteControlRefused,    F::RemoteControl, senderInA),
+        row(M::WATCH_ALREADY_CONFIRMED,   Small,    Rule::AskedToWatch,               T::Presenter, E::PauseCleared,            F::Participants,  senderInA),
+        row(M::CLIPBOARD,                 Whole,    Rule::ClipboardPeer,              T::BothRoles, Now::TakeClipboard,         F::NoFamily,      nothing),
+        row(M::SESSION_SETTINGS,          Document, Rule::Organizer,                  T::BothRoles, E::SessionSettingsReceived, F::Content,       nothing),
+        row(M::SETTINGS_CHANGE,           Document, Rule::PresenterOrOrganizer,       T::BothRoles, E::SettingsChange,          F::Content,       nothing),
+        row(M::URL_PUSH,                  Address,  Rule::PresenterOrOrganizer,       T::Viewer,    E::UrlPush,                 F::Content,       nothing),
+        row(M::CHAT_LINE,                 Line,     Rule::Anyone,                     T::BothRoles, E::ChatLine,                F::Content,       nothing),
+        row(M::GROUP_CHAT_ALLOWED,        Small,    Rule::PresenterOrOrganizer,       T::Viewer,    E::GroupChatAllowed,        F::Content,       nothing),
+        row(M::GROUP_CHAT_NOT_ALLOWED,    Small,    Rule::PresenterOrOrganizer,       T::Viewer,    E::GroupChatNotAllowed,     F::Content,       nothing),
+        row(M::GROUP_CHAT_STATE_ASKED,    Small,    Rule::Anyone,                     T::Presenter, Now::AnswerGroupChat,       F::NoFamily,      nothing),
+        row(M::STATUS_SIGN,               Small,    Rule::AboutSelf,                  T::BothRoles, E::StatusSign,              F::Content,       nothing),
+        row(M::SCREEN_NAME,               Name,     Rule::AboutSelfOrOrganizer,       T::BothRoles, E::ScreenName,              F::Content,       nothing),
+        row(M::REMOTE_CONTROL_REQUESTED,  Small,    Rule::Anyone,                     T::BothRoles, E::RemoteControlRequested,  F::RemoteControl, senderInA),
+        row(M::REMOTE_CONTROL_STATE,      Small,    Rule::PresenterOrOwnStop,         T::BothRoles, E::RemoteControlState,      F::RemoteControl, nothing),
+        row(M::SESSION_TEXT,              Line,     Rule::Anyone,                     T::BothRoles, E::SessionText,             F::Content,       nothing),
+        row(M::KEY_COMBINATION,           Small,    Rule::RemoteController,           T::BothRoles, E::RemoteKey,               F::RemoteControl, keyCodeAndLength),
+        row(M::DRAWING_RIGHT_GRANTED,     Small,    Rule::Presenter,                  T::Viewer,    E::DrawingGranted,          F::Content,       nothing),
+        row(M::DRAWING_RIGHT_REVOKED,     Small,    Rule::Presenter,                  T::Viewer,    E::DrawingRevoked,          F::Content,       nothing),
+        row(M::WHITEBOARD_DATA,           Whole,    Rule::Anyone,                     T::Presenter, E::WhiteboardData,          F::Content,       nothing),
+        row(M::POINTER_ACKNOWLEDGED,      Small,    Rule::Presenter,                  T::Viewer,    E::PointerAck,              F::Content,       nothing),
+        row(M::PARTICIPANT_COLOR,         Small,    Rule::AboutSelfOrOrganizer,       T::BothRoles, E::ParticipantColor,        F::Content,       nothing),
+        row(M::COMPANY_LOGO,              Whole,    Rule::PresenterOrOrganizer,       T::Viewer,    E::CompanyLogo,             F::Content,       nothing),
+        row(M::SESSION_LOCKED,            Small,    Rule::PresenterOrSwitchRequester, T::Viewer,    E::SessionLocked,           F::Program,       nothing),
+        row(M::SESSION_NOT_LOCKED,        Small,    Rule::PresenterOrSwitchRequester, T::Viewer,    E::SessionUnlocked,         F::Program,       nothing),
+        row(M::OWN_COLOR_TO_ORGANIZER,    Small,    Rule::AboutSelf,                  T::BothRoles, E::OrganizerColor,          F::Content,       nothing),
     };
     // clang-format on
 }
@@ -127,6 +138,11 @@ int ModuleKindTable::kindOfEvent(int eventType, int64_t a) {
         kind = row.code;
     }
     return kind;
+}
+
+int ModuleKindTable::maxPayload(int code) {
+    const Row* row = find(code);
+    return row ? row->maxPayload : 0;
 }
 
 bool ModuleKindTable::isHandled(int code, bool presenter) {

@@ -10,6 +10,9 @@
 // Adding a kind: its ModuleSubtype (code and codec), its row here, the event it becomes
 // (ControllerEventType.h) and that event's handler.
 //
+// Each row also bounds the kind's payload (Row::maxPayload): the session driver drops a
+// message beyond it before inflating more of it (SessionCommunicator::setModulePayloadLimit).
+//
 // Constant data and pure functions; any thread. Nothing is thrown.
 
 #include "app/core/controller/events/ControllerEventTable.h"
@@ -38,6 +41,9 @@ public:
     struct Row {
         int code = 0;
         const ModulePayloadCodec* codec = nullptr;
+        // The largest payload received: a longer message is dropped before more of it is
+        // inflated (what the receiver keeps of the kind, with room to spare).
+        int maxPayload = 0;
         ModuleSenderPolicy::Rule sender = ModuleSenderPolicy::Rule::Anyone;
         int roles = NoRole;
         AtOnce atOnce = AtOnce::No;
@@ -60,6 +66,8 @@ public:
     // no kind becomes.
     static int kindOfEvent(int eventType, int64_t a);
 
+    // The largest payload of the kind; 0 for a code the table does not name.
+    static int maxPayload(int code);
     // Whether a client in that role acts on the kind.
     static bool isHandled(int code, bool presenter);
     // Whether sender may send a message of the kind; about is whom its payload names.

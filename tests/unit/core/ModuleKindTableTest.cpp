@@ -13,8 +13,13 @@
 #include "app/core/messages/ModuleEventFactory.h"
 #include "app/core/messages/ModuleKindTable.h"
 #include "app/core/messages/ModulePayloadCodec.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModulePayload.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/PushedUrl.h"
+#include "app/messages/ScreenNameMessage.h"
 #include "app/messages/WatchRequestMessage.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +86,39 @@ TEST(ModuleKindTableTest, EveryRowRoundTripsThroughItsCodecAndBecomesItsEvent) {
 // Every code the table does not name, from the presenter, the organizer, the viewer holding
 // control and anybody else, to either role's listener, with a payload it would take: no
 // event, no answer, nothing for the clipboard; nor does a record naming it pass the dispatch.
+// Each kind's largest payload holds the longest of it this client sends (a line, a name, an
+// address of their longest, with the longest prefix and numbers), and every kind's sample;
+// a chat line that inflates to 32 MiB does not fit, and a kind the table does not name holds
+// nothing.
+TEST(ModuleKindTableTest, EachKindsLargestPayloadHoldsTheLongestItCarries) {
+    const QString longestName(ScreenNameMessage::MaxNameLength, QChar(0x4E2D));
+    ChatLineMessage line;
+    line.colorName = QStringLiteral("#12ab34");
+    line.prefix = ChatLineMessage::prefixOf(longestName, longestName);
+    line.text = QString(ChatLineMessage::MaxTextLength, QChar(0x4E2D));
+    const ScreenNameMessage name{2147483647, true, longestName};
+    const struct {
+        int code;
+        QByteArray payload;
+    } longest[] = {
+        {M::CHAT_LINE, line.encode()},
+        {M::SCREEN_NAME, name.encode()},
+        {M::URL_PUSH, HexTextPayload::encode(QString(PushedUrl::MaxLength, QLatin1Char('a')))},
+    };
+    for (const auto& c : longest) {
+        SCOPED_TRACE(c.code);
+        EXPECT_LE(c.payload.size(), ModuleKindTable::maxPayload(c.code));
+    }
+    for (const ModuleKindTable::Row& kind : ModuleKindTable::rows()) {
+        SCOPED_TRACE(kind.code);
+        EXPECT_LE(moduleSample(kind.code).size(), kind.maxPayload);
+        EXPECT_EQ(kind.maxPayload, ModuleKindTable::maxPayload(kind.code));
+    }
+    EXPECT_LT(ModuleKindTable::maxPayload(M::CHAT_LINE), 16 * 1024);
+    EXPECT_EQ(ModulePayload::MaxLength, ModuleKindTable::maxPayload(M::COMPANY_LOGO));
+    EXPECT_EQ(0, ModuleKindTable::maxPayload(200));
+}
+
 TEST(ModuleKindTableTest, AKindTheTableDoesNotNameIsRefusedFromAnyoneInBothRoles) {
     RecordingListenerHost host;
     host.presenterParty = 1;
