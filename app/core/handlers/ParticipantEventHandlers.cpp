@@ -73,7 +73,7 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         m_out.log("OnOrganizerInfo, id: %d", id);
         if (id == 0)
             return;
-        list.setOrganizer(id);
+        list.setOrganizer(id, m_c.driver.ownPartyId());
         m_out.ui().sessionStateChanged();
         return;
     case PresenterRoleTakenFromMe:
@@ -273,6 +273,7 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     if (id == 0)
         return;
     ParticipantList& list = m_list;
+    list.admitForRole(id, m_c.driver.ownPartyId()); // a newcomer the full list turned away
     list.setPresenter(id);
     m_out.ui().sessionStateChanged();
     if (m_c.state.isPresenter() && id != m_c.driver.ownPartyId())
@@ -370,7 +371,11 @@ void ParticipantEventHandlers::statusChanged(int id, int status) { m_list.setSta
 
 void ParticipantEventHandlers::colourChanged(int id, const QColor& colour) { m_list.setColor(id, colour); }
 
-void ParticipantEventHandlers::remoteControlChanged(int id, bool holds) { m_list.setRemoteControl(id, holds); }
+void ParticipantEventHandlers::remoteControlChanged(int id, bool holds) {
+    if (holds)
+        m_list.admitForRole(id, m_c.driver.ownPartyId()); // a newcomer the full list turned away
+    m_list.setRemoteControl(id, holds);
+}
 
 void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_out.log("OnBecomePresenterAccepted");

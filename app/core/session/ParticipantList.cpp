@@ -96,6 +96,7 @@ void ParticipantList::remove(const ParticipantInfo* record) {
 void ParticipantList::clear() {
     m_first.clear();
     m_records.clear();
+    m_turnedAway.clear();
     publishCount();
 }
 
@@ -161,8 +162,15 @@ const ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInf
         known->connected = true;
         return known;
     }
-    if (isFull())
-        return nullptr; // the incoming record is freed on return
+    if (isFull()) {
+        // Kept aside (bounded) in case a role goes to it; not listed.
+        std::erase_if(m_turnedAway, [id = incoming->id](const auto& held) { return held->id == id; });
+        incoming->connected = true;
+        m_turnedAway.push_back(std::move(incoming));
+        if (m_turnedAway.size() > static_cast<size_t>(kTurnedAwayKept))
+            m_turnedAway.pop_front();
+        return nullptr;
+    }
     if (session)
         session->setParticipantCount(count());
     ParticipantInfo* added = incoming.release();
@@ -173,8 +181,10 @@ const ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInf
 
 void ParticipantList::leave(int id, SessionInfo* session) {
     ParticipantInfo* leaving = writable(id);
-    if (!leaving)
+    if (!leaving) {
+        std::erase_if(m_turnedAway, [id](const auto& held) { return held->id == id; });
         return;
+    }
     leaving->connected = false;
     if (session)
         session->setParticipantCount(count());
@@ -186,19 +196,44 @@ void ParticipantList::setPresenter(int id) {
         record->isPresenter = record->id == id;
 }
 
-void ParticipantList::setOrganizer(int id) {
+void ParticipantList::setOrganizer(int id, int keep) {
     if (id == 0)
         return;
-    bool matched = false;
-    for (auto& record : m_records) {
+    admitForRole(id, keep);
+    for (auto& record : m_records)
         record->isOrganizer = record->id == id;
-        matched = matched || record->isOrganizer;
+}
+
+bool ParticipantList::isTurnedAway(int id) const {
+    return std::any_of(m_turnedAway.begin(), m_turnedAway.end(), [id](const auto& held) { return held->id == id; });
+}
+
+const ParticipantInfo* ParticipantList::admitForRole(int id, int keep) {
+    if (id == 0)
+        return nullptr;
+    if (const ParticipantInfo* known = find(id))
+        return known;
+    if (isFull()) {
+        auto victim = std::find_if(m_records.rbegin(), m_records.rend(), [&](const auto& held) {
+            return !held->isPresenter && !held->isOrganizer && !held->hasRemoteControl && held->id != keep &&
+                   held->id != m_switchTarget.id && held->id != id;
+        });
+        if (victim == m_records.rend())
+            return nullptr;
+        remove(victim->get());
     }
-    if (!matched && !isFull()) {
-        auto* organizer = new ParticipantInfo(id, QString());
-        organizer->isOrganizer = true;
-        add(organizer);
+    std::unique_ptr<ParticipantInfo> record;
+    auto away = std::find_if(m_turnedAway.begin(), m_turnedAway.end(),
+                             [id](const auto& held) { return held->id == id; });
+    if (away != m_turnedAway.end()) {
+        record = std::move(*away);
+        m_turnedAway.erase(away);
+    } else {
+        record = std::make_unique<ParticipantInfo>(id, QString());
     }
+    ParticipantInfo* added = record.release();
+    add(added);
+    return added;
 }
 
 } // namespace velmio

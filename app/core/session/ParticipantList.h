@@ -10,7 +10,10 @@
 //
 // The list is bounded: a relay that announces participant after participant makes it hold
 // kMaxParticipants records at most (the own participant is let in beyond it), and the
-// announcements beyond are dropped.
+// announcements beyond are dropped; the last kTurnedAwayKept of them are remembered aside.
+// A role (presenter, organizer, remote control) that goes to a participant the list does
+// not hold lets that participant in (admitForRole): a full list gives up its latest record
+// that holds no role, so the roles always name someone listed.
 //
 // Threads: the GUI thread alone reads and changes the list. The presenter's capture
 // thread needs only the number of participants: atomicCount() may be read from any thread.
@@ -19,6 +22,7 @@
 #include "app/core/session/ParticipantInfo.h"
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +45,9 @@ public:
     // relay admits to one session by default (100), and more than the participant list and
     // the menus built of it can show to anybody.
     static constexpr int kMaxParticipants = 500;
+    // Newcomers turned away by a full list whose records are kept, for a role that may go
+    // to them (the latest ones).
+    static constexpr int kTurnedAwayKept = 16;
 
     ParticipantList();
     ParticipantList(const ParticipantList&) = delete;
@@ -97,9 +104,16 @@ public:
     // The presenter flag of every record becomes (its id == id).
     void setPresenter(int id);
     // For a non-zero id the organizer flag of every record becomes (its id == id); when no
-    // record has the id, a nameless record flagged as organizer is added (unless the list
-    // is full, as for a join).
-    void setOrganizer(int id);
+    // record has the id, it is let in as by admitForRole (keep as there).
+    void setOrganizer(int id, int keep = 0);
+    // A role goes to id: the record with the id, let in first when the list does not hold
+    // it: the newcomer the full list turned away with that id (its join record), else a
+    // nameless record. A full list first removes its latest record that holds no role, is
+    // not the switch target and is not keep (the own participant); the listener hears of
+    // both. Null for id 0, and when every record holds a role.
+    const ParticipantInfo* admitForRole(int id, int keep);
+    // Whether the newcomer with the id was turned away and is remembered (tests).
+    bool isTurnedAway(int id) const;
 
 private:
     void publishCount();
@@ -109,6 +123,7 @@ private:
     std::vector<std::unique_ptr<ParticipantInfo>> m_records;
     std::unordered_map<int, ParticipantInfo*> m_first; // the first record of each id
     std::atomic<int> m_count{0};
+    std::deque<std::unique_ptr<ParticipantInfo>> m_turnedAway; // the latest last
     Listener* m_listener = nullptr;
     ParticipantInfo m_switchTarget;
 };

@@ -303,6 +303,36 @@ TEST_F(ControllerRoleSwitchTest, ANewcomerBeyondTheListsBoundIsDroppedAndSentNot
     EXPECT_EQ(notices, ui.lines().size());
 }
 
+// The list is full when a real newcomer joins; then the roles go to newcomers it turned
+// away. Each is let in with its name, in place of the latest participant that holds no
+// role: the presenter's name is in the list and the viewer window's title, the organizer
+// is named too, and the list stays at its bound.
+TEST_F(ControllerRoleSwitchTest, ARoleGoesToANewcomerTheFullListTurnedAway) {
+    becomeViewer(*jux);
+    for (int id = 3; jux->participantList().count() < ParticipantList::kMaxParticipants; ++id)
+        joinParticipant(*jux, participant(id, "Guest"));
+    joinParticipant(*jux, participant(99999, "Late"));
+    joinParticipant(*jux, participant(99998, "Later"));
+    const ParticipantList& list = jux->participantList();
+    ASSERT_EQ(nullptr, list.find(99999));
+    const int lastGuest = list.at(list.count() - 1)->id;
+
+    announcePresenter(*jux, 99999);
+    ASSERT_NE(nullptr, list.presenter());
+    EXPECT_EQ(99999, list.presenter()->id);
+    EXPECT_EQ(QStringLiteral("Late"), list.presenter()->name);
+    EXPECT_TRUE(jux->viewerWindow().windowTitle().contains(QStringLiteral("Late")));
+    EXPECT_EQ(nullptr, list.find(lastGuest)) << "the latest participant without a role makes room";
+
+    ControllerEvent organizer(E::OrganizerInfo, 0, 99998);
+    jux->dispatch(organizer);
+    const ParticipantInfo* named = list.find(99998);
+    ASSERT_NE(nullptr, named);
+    EXPECT_TRUE(named->isOrganizer);
+    EXPECT_EQ(QStringLiteral("Later"), named->name);
+    EXPECT_EQ(ParticipantList::kMaxParticipants, list.count());
+}
+
 // Two viewers ask this presenter for remote control: the user is asked about each in turn.
 // The presenter role goes while a question is open: the question is withdrawn and each
 // requester hears a refusal; presenting again, a new request is asked at once. A requester

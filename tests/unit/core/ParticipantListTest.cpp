@@ -124,7 +124,8 @@ TEST(ParticipantList, NewcomersBeyondTheBoundAreDropped) {
     for (int id = 1; id <= most; ++id)
         ASSERT_NE(nullptr, list.join(new ParticipantInfo(id, QString()), &session));
     EXPECT_EQ(nullptr, list.join(new TrackedInfo(most + 1, "late", &deletions), &session));
-    EXPECT_EQ(1, deletions);
+    EXPECT_EQ(0, deletions); // kept aside in case a role goes to it
+    EXPECT_TRUE(list.isTurnedAway(most + 1));
     EXPECT_EQ(most, list.count());
     EXPECT_EQ(nullptr, list.find(most + 1));
     EXPECT_EQ(most - 1, session.participantCount()); // set by the last join that was kept
@@ -133,14 +134,55 @@ TEST(ParticipantList, NewcomersBeyondTheBoundAreDropped) {
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(QStringLiteral("seven"), again->name);
     EXPECT_TRUE(again->rejoined);
+    // A role for somebody unknown lets a nameless record in, in place of the latest one.
     list.setOrganizer(most + 2);
-    EXPECT_EQ(nullptr, list.find(most + 2));
+    ASSERT_NE(nullptr, list.find(most + 2));
+    EXPECT_TRUE(list.find(most + 2)->isOrganizer);
+    EXPECT_EQ(nullptr, list.find(most));
+    EXPECT_EQ(most, list.count());
     list.add(new ParticipantInfo(most + 3, QStringLiteral("own")));
     EXPECT_EQ(most + 1, list.atomicCount());
     list.leave(3, &session);
     EXPECT_EQ(nullptr, list.join(new ParticipantInfo(most + 4, QString()), &session)); // the own counts
     list.leave(4, &session);
     EXPECT_NE(nullptr, list.join(new ParticipantInfo(most + 4, QString()), &session)); // a place again
+}
+
+// The newcomers a full list turned away are remembered, the latest kTurnedAwayKept of them,
+// until they leave. A role that goes to one lets it in with its name, in place of the latest
+// record that holds no role (never the one to keep, a role holder or the switch target);
+// when every record holds something, nobody is let in.
+TEST(ParticipantList, ARoleLetsInANewcomerTheFullListTurnedAway) {
+    ParticipantList list;
+    const int most = ParticipantList::kMaxParticipants;
+    for (int id = 1; id <= most; ++id)
+        list.join(new ParticipantInfo(id, QString()));
+    for (int id = 1001; id <= 1000 + ParticipantList::kTurnedAwayKept + 1; ++id)
+        list.join(new ParticipantInfo(id, QStringLiteral("away %1").arg(id)));
+    EXPECT_FALSE(list.isTurnedAway(1001)); // the oldest is forgotten
+    EXPECT_TRUE(list.isTurnedAway(1002));
+    list.leave(1003);
+    EXPECT_FALSE(list.isTurnedAway(1003));
+
+    list.setRemoteControl(most, true);
+    list.setSwitchTarget(most - 1, QString());
+    const ParticipantInfo* admitted = list.admitForRole(1002, most - 2);
+    ASSERT_NE(nullptr, admitted);
+    EXPECT_EQ(QStringLiteral("away 1002"), admitted->name);
+    EXPECT_FALSE(list.isTurnedAway(1002));
+    EXPECT_EQ(most, list.count());
+    for (int kept : {most, most - 1, most - 2})
+        EXPECT_NE(nullptr, list.find(kept));
+    EXPECT_EQ(nullptr, list.find(most - 3));
+    EXPECT_EQ(admitted, list.admitForRole(1002, 0)); // known: nothing changes
+
+    ParticipantList busy;
+    for (int id = 1; id <= most; ++id) {
+        busy.join(new ParticipantInfo(id, QString()));
+        busy.setRemoteControl(id, true);
+    }
+    EXPECT_EQ(nullptr, busy.admitForRole(1004, 0));
+    EXPECT_EQ(nullptr, busy.find(1004));
 }
 
 // Looking a participant up by id finds the first record of the id, also after that one went.
