@@ -342,13 +342,7 @@ void CurtainManager::applyCurtain(VideoFrame& frame, Array<Rect>& rectangles) {
         return;
     if (m_everythingShared.load())
         return;
-    {
-        std::lock_guard<std::mutex> guard(m_rowLock);
-        for (WindowId w : m_checked)
-            m_engine.setWindowSelected(w, true);
-        for (WindowId w : m_unchecked)
-            m_engine.setWindowSelected(w, false);
-    }
+    selectTickedWindows();
     Rect area = m_screen.sharedArea();
     Rect whole = Rect::fromSize(0, 0, frame.width, frame.height);
     if (!m_engine.applyCurtain(frame, area)) {
@@ -364,15 +358,28 @@ void CurtainManager::applyCurtain(VideoFrame& frame, Array<Rect>& rectangles) {
     }
 }
 
+void CurtainManager::selectTickedWindows() {
+    std::lock_guard<std::mutex> guard(m_rowLock);
+    for (WindowId w : m_checked)
+        m_engine.setWindowSelected(w, true);
+    for (WindowId w : m_unchecked)
+        m_engine.setWindowSelected(w, false);
+}
+
+// The ticks reach the engine here as well: with nobody asking for frames no frame carries
+// them there, and a controller's keys and clicks would meet the engine's choices of the
+// last frame (or none).
 bool CurtainManager::isPointShared(int x, int y) {
     if (m_everythingShared.load() || !lastInputDesktopOurs())
         return true;
+    selectTickedWindows();
     return m_engine.isPointVisible(x, y);
 }
 
 bool CurtainManager::isKeyInputShared() {
     if (m_everythingShared.load() || !lastInputDesktopOurs())
         return true;
+    selectTickedWindows();
     return m_engine.isFocusedWindowShared();
 }
 

@@ -159,6 +159,8 @@ private:
     void applyOwnWindowsSelection();
     void pushSettings();
     void splitApplicationRows();
+    // Any thread: the ticked and unticked application windows into the engine's choices.
+    void selectTickedWindows();
     void updateEverythingShared();
     bool presentingToViewers() const;
     void capturePreview();

@@ -245,6 +245,24 @@ TEST_F(CurtainManagerTest, EveryRowTickedLetsFramesPassAndEveryPointThrough) {
     EXPECT_EQ(0, std::memcmp(frame.pixels.data, original.pixels.data, frame.pixels.count * 4u));
 }
 
+// Remote input asks whether a point or the focused window is shared while no frame has been
+// captured (nobody asks for frames): the presenter's choices count all the same.
+TEST_F(CurtainManagerTest, InputChecksFollowTheChoicesWithoutACapturedFrame) {
+    manager.init(covering());
+    manager.setRowVisible(6, true); // window 11 at (100, 100) 200 x 150
+    windows.setForeground(11);
+    EXPECT_FALSE(manager.isEverythingShared());
+    EXPECT_TRUE(manager.isPointShared(150, 150));
+    EXPECT_FALSE(manager.isPointShared(400, 100)); // window 12, not ticked
+    EXPECT_TRUE(manager.isKeyInputShared());
+    windows.setForeground(12);
+    EXPECT_FALSE(manager.isKeyInputShared());
+    manager.setRowVisible(6, false);
+    windows.setForeground(11);
+    EXPECT_FALSE(manager.isPointShared(150, 150));
+    EXPECT_FALSE(manager.isKeyInputShared());
+}
+
 TEST_F(CurtainManagerTest, HiddenWindowsAndUnsharedMonitorPartsTakeTheHiddenAreaColour) {
     // Two monitors side by side, the second shorter: sharing both leaves a part of their
     // bounding box that no monitor shows (painted by the screen source), and window 11 is
