@@ -345,10 +345,11 @@ protected:
     }
 
     std::unique_ptr<ProgramProcess> start(ClientHome& home, Desktop& desk, const std::string& language) {
-        // The desktop's language, as a user's session gives it; the settings name none.
+        // The desktop's language, as a user's session gives it; the settings name none. Under
+        // the C locale LANGUAGE is ignored, as the desktop's other programs ignore it.
         std::vector<std::string> env{"DISPLAY=" + desk.name(), "VELMIO_SCRIPTED_INSTALLATION=" + installation,
                                      "LANGUAGE=" + language,   "LC_ALL=",
-                                     "LC_MESSAGES=",           "LANG="};
+                                     "LC_MESSAGES=",           "LANG=C.UTF-8"};
         return run(VELMIO_SCRIPTED, home, env);
     }
 

@@ -33,7 +33,7 @@ TEST_F(ProgramGermanE2e, ADesktopInGermanGivesAGermanJoinFormAndRefusal) {
     presenter = scripted(*presenterHome);
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
     viewerHome = std::make_unique<ClientHome>(service->webUrl(), "viewer", std::vector<std::string>{}, false);
-    viewer = run(VELMIO_SCRIPTED, *viewerHome, {"LANGUAGE=de", "LC_ALL=", "LC_MESSAGES=", "LANG="});
+    viewer = run(VELMIO_SCRIPTED, *viewerHome, {"LANGUAGE=de", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"});
 
     ASSERT_EQ("ui ok wait 3/m_btnJoinSession", step("ui wait 3/m_btnJoinSession enabled true")) << traceOf(*viewer);
     EXPECT_EQ("ui ok show 3", step("ui show 3"));
