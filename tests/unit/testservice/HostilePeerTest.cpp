@@ -161,10 +161,18 @@ TEST_F(HostilePeerTest, PartialPacketsOfAllConnectionsStayWithinOneBound) {
         sendRaw(*sender, packetHeader(3 << 20));
         sendRaw(*sender, part);
     }
-    int closed = 0;
-    for (RawChannel* sender : senders)
-        closed += sender->closedByPeer(1000) ? 1 : 0;
-    EXPECT_GE(closed, 3);
+    // Together they hold twice the bound, so at least two give way; which and how many more
+    // depends on who had stopped moving when the others asked for room.
+    std::vector<bool> gone(senders.size(), false);
+    EXPECT_TRUE(waitUntil([&] {
+        int closed = 0;
+        for (size_t i = 0; i < senders.size(); ++i) {
+            if (!gone[i])
+                gone[i] = senders[i]->closedByPeer(20);
+            closed += gone[i] ? 1 : 0;
+        }
+        return closed >= 2;
+    }));
     std::string status = command("status");
     EXPECT_LE(counter(status, "buffered="), 4 << 20);
     EXPECT_GT(counter(status, "over_budget="), 0) << status;
