@@ -6,6 +6,7 @@
 #include "foundation/net/Socket.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/driver/ChallengeKey.h"
+#include "session/wire/RoutedMessage.h"
 #include "session/wire/SessionCodes.h"
 #include "testservice/RelayRouter.h"
 #include "testservice/SecureRandom.h"
@@ -260,6 +261,29 @@ bool Relay::isHeldBack(RelayConnection& connection, int64_t now) {
     return false;
 }
 
+bool Relay::waitsForReceivers(RelayConnection& connection, int64_t now) {
+    if (m_options.maxReceiveRate <= 0 || connection.channelType != 0 || !connection.peekHead(m_head, RoutedHeadBytes))
+        return false;
+    std::optional<RoutedMessage> routed = RoutedMessage::parse(m_head.data, m_head.count);
+    SessionRecord* session = nullptr;
+    if (!routed || !participantOf(connection, &session))
+        return false;
+    // The receivers the last message overdrew are paid off (isHeldBack): the list is this
+    // message's now.
+    std::vector<int>& waited = connection.receiversWaitedOn;
+    waited.clear();
+    for (int id : routed->targets) {
+        Participant* receiver = session->find(id);
+        if (receiver && receiver->received.overdrawn(m_options.maxReceiveRate, now) &&
+            std::find(waited.begin(), waited.end(), id) == waited.end())
+            waited.push_back(id);
+    }
+    if (waited.empty())
+        return false;
+    ++m_stats.throttled;
+    return true;
+}
+
 void Relay::chargeReceiver(Participant& to, int64_t bytes) {
     if (!m_routingFrom || m_options.maxReceiveRate <= 0 || bytes <= 0)
         return;
@@ -318,6 +342,8 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
                 return;
             RelayConnection::Received received;
             const bool joined = state == RelayConnection::Joined;
+            if (joined && waitsForReceivers(connection, now))
+                return;
             if (!connection.nextMessage(m_message, maxBodyOf(connection), now, &received,
                                         joined ? &RelayRouter::routesByCode : nullptr, &m_stream))
                 return;

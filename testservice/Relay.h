@@ -174,6 +174,10 @@ private:
     // Charges a copy of the message being routed to its receiver's allowance; the sender
     // waits on a receiver it overdraws.
     void chargeReceiver(Participant& to, int64_t bytes);
+    // Whether the routed message next in line on a control channel names a receiver that is
+    // overdrawn: the message is read only as far as its targets and left in the buffer, and
+    // its sender waits on those receivers before the message costs anything.
+    bool waitsForReceivers(RelayConnection& connection, int64_t now);
     void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
     void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
     void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);
@@ -198,6 +202,9 @@ private:
     Array<char> m_message;
     int m_messageWarm = 0; // bytes of m_message touched so far
     Array<char> m_stream;  // the zlib stream of a message that passes on as it arrived
+    Array<char> m_head;    // the start of a message read before the rest (waitsForReceivers)
+    // What of a routed message is read for its targets before the rest.
+    static constexpr int RoutedHeadBytes = 1024;
     // The connection whose message the router is handling (null: the relay's own notices).
     RelayConnection* m_routingFrom = nullptr;
     Stats m_stats;

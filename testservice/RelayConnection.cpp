@@ -236,6 +236,44 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Re
     return true;
 }
 
+bool RelayConnection::peekHead(Array<char>& out, int headBytes) {
+    out.setCount(0);
+    if (state != Joined || !hasWholePacket())
+        return false;
+    const char* start = m_input.data + m_inputOffset;
+    XPacket::Header header;
+    try {
+        header = XPacket::checkHeader(start);
+    } catch (const XPacket::FormatException&) {
+        return false;
+    }
+    XPacketFilterZipAes& filter = m_codec.zipAes();
+    if (header.plainPrefix != 0 || m_codec.filter() != &filter)
+        return false;
+    // Enough of the body for headBytes of message (a deflate or LZO block does not grow
+    // much), whole blocks of the cipher: each decrypts on its own.
+    constexpr int PeekBodyBytes = 4096;
+    int length = static_cast<int>(header.bodyLength);
+    uint8_t flags = header.flags;
+    if (length > std::max(PeekBodyBytes, 4 * headBytes)) {
+        length = std::max(PeekBodyBytes, 4 * headBytes) & ~15;
+        flags &= static_cast<uint8_t>(~XPacket::PaddingMask); // the padding is in the last block
+    }
+    const char* body = start + XPacket::HeaderLength;
+    if (!filter.decrypt(body, length, flags, &m_peeked) || m_peeked.count == 0)
+        return false;
+    const bool zlib = (flags & XPacket::FlagZlib) != 0;
+    const bool lzo = (flags & XPacket::FlagLzo) != 0;
+    if (zlib && lzo)
+        return false;
+    if (zlib)
+        return zlibInflateHead(m_peeked.data, m_peeked.count, &out, headBytes);
+    if (lzo)
+        return lzoDecompressHead(m_peeked.data, m_peeked.count, &out, headBytes);
+    out.append(m_peeked.data, std::min(m_peeked.count, headBytes));
+    return true;
+}
+
 void RelayConnection::send(const char* data, int length) {
     if (state == Closing || state == Dead)
         return;

@@ -128,6 +128,11 @@ public:
     // holds the body as it arrived (decrypted). stream may be null only without byCode.
     bool nextMessage(Array<char>& out, int maxBody, int64_t now, Received* received = nullptr,
                      CodeRoutes byCode = nullptr, Array<char>* stream = nullptr);
+    // The first bytes (at most headBytes) of the message of a joined connection's next whole
+    // packet, left in the buffer: only the start of the body is decrypted and inflated, so
+    // the cost does not follow what the message inflates to. False when there is no whole
+    // packet or its start does not decode that way (nextMessage then judges the packet).
+    bool peekHead(Array<char>& out, int headBytes);
     // Whether a whole packet waits in the buffer (the owner left it for a later pass).
     bool hasWholePacket() const;
     // Restarts the clock of the packet in progress (the owner left the connection unread).
@@ -202,6 +207,7 @@ private:
     XPacketZipAes m_codec;
     OutputQueue m_output;
     Array<char> m_filtered;
+    Array<char> m_peeked; // the decrypted start of the body peekHead looks at
 };
 
 } // namespace velmio

@@ -409,59 +409,85 @@ TEST_F(HostilePeerTest, WhatPacketsInflateToIsChargedToTheirSender) {
     EXPECT_STREQ("100", parsed.child("reason_code").text.c_str());
 }
 
-// Ten participants each send a viewer two chat lines that inflate to 32 MiB, more together
-// than the viewer may be sent in a second. After each sender's first line the relay holds the
-// senders back, so what waits for the viewer stays below the slow-reader bound (set here to
-// fifteen lines' worth: all twenty would pass it) although the viewer reads nothing meanwhile;
-// another participant's short line then reaches the viewer behind at most those first lines.
-TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
-    constexpr int Senders = 10;
-    std::string text(32 * 1024 * 1024 - 64, 'a');
-    std::mt19937 random(5);
-    for (size_t i = 0; i < text.size(); i += 16)
-        text[i] = static_cast<char>('a' + random() % 26);
-    // What one such line costs in the viewer's queue: the relay's packet of it.
-    XPacketZipAes relayCodec;
-    relayCodec.zipAes().setMode(XPacketFilterZipAes::ModeLzo);
-    relayCodec.zipAes().setKey("0123456789abcdef", 16);
-    Array<char> packet;
-    {
+// Participants of a session flooding one viewer with chat lines (that inflate to 32 MiB unless
+// told), each from a thread of its own: the relay leaves a sender it holds back unread.
+class ChatFlood {
+public:
+    static constexpr int Senders = 10;
+
+    explicit ChatFlood(int lineBytes = 32 * 1024 * 1024) : text(static_cast<size_t>(lineBytes - 64), 'a') {
+        std::mt19937 random(5);
+        for (size_t i = 0; i < text.size(); i += 16)
+            text[i] = static_cast<char>('a' + random() % 26);
+    }
+    ~ChatFlood() { stop(); }
+    ChatFlood(const ChatFlood&) = delete;
+    ChatFlood& operator=(const ChatFlood&) = delete;
+
+    // What one line costs in the viewer's queue: the relay's packet of it.
+    int relayPacketBytes() {
+        XPacketZipAes relayCodec;
+        relayCodec.zipAes().setMode(XPacketFilterZipAes::ModeLzo);
+        relayCodec.zipAes().setKey("0123456789abcdef", 16);
+        Array<char> packet;
         auto line = RoutedMessage::build(61, 101, 102, text.data(), static_cast<int>(text.size()));
         relayCodec.encode(line->data.data, line->data.count, &packet);
+        return packet.count;
     }
+    void join(int relayPort, const JoinParams& params) {
+        for (int i = 0; i < Senders; ++i) {
+            senders.push_back(std::make_unique<RawParticipant>());
+            ASSERT_TRUE(senders.back()->join(relayPort, params).ok);
+        }
+    }
+    // Every sender writes lines lines to the viewer, compressed in mode.
+    void send(int viewerId, int lines, int mode = XPacketFilterZipAes::ModeLzo) {
+        Array<char> packet;
+        for (auto& sender : senders) {
+            auto line = RoutedMessage::build(61, sender->id, viewerId, text.data(), static_cast<int>(text.size()));
+            sender->control.codec.zipAes().setMode(mode);
+            sender->control.codec.encode(line->data.data, line->data.count, &packet);
+            std::string bytes;
+            for (int i = 0; i < lines; ++i)
+                bytes += toString(packet);
+            writers.emplace_back([channel = &sender->control, bytes = std::move(bytes)] { sendRaw(*channel, bytes); });
+        }
+    }
+    void stop() {
+        for (auto& sender : senders)
+            ::shutdown(sender->control.socket.handle, SHUT_RDWR);
+        for (std::thread& writer : writers)
+            writer.join();
+        writers.clear();
+    }
+
+private:
+    std::string text;
+    std::vector<std::unique_ptr<RawParticipant>> senders;
+    std::vector<std::thread> writers;
+};
+
+// Ten participants each send a viewer two chat lines that inflate to 32 MiB, more together
+// than the viewer may be sent in a second. Once the viewer is overdrawn the relay holds the
+// senders back, so what waits for the viewer stays below the slow-reader bound (set here to
+// fifteen lines' worth: all twenty would pass it) although the viewer reads nothing meanwhile;
+// another participant's short line then reaches the viewer behind at most one line a sender.
+TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
+    constexpr int Senders = ChatFlood::Senders;
+    ChatFlood flood;
     options.maxReceiveRate = 8 << 20;
-    options.maxQueuedBytes = packet.count * 15;
+    options.maxQueuedBytes = flood.relayPacketBytes() * 15;
     start();
     CreatedSession session = create();
     RawParticipant presenter, viewer, other;
     joinPresenter(session, presenter);
     joinViewer(session, viewer, "V", {&presenter});
     joinViewer(session, other, "O", {&presenter, &viewer});
-    std::vector<std::unique_ptr<RawParticipant>> senders;
-    for (int i = 0; i < Senders; ++i) {
-        senders.push_back(std::make_unique<RawParticipant>());
-        ASSERT_TRUE(senders.back()->join(relayPort(), params(session, "S")).ok);
-    }
-    const long long before = counter(command("status"), "inflated=");
-    // Each sender writes from a thread of its own: the relay leaves a sender it holds back
-    // unread.
-    std::vector<std::thread> writers;
-    for (auto& sender : senders) {
-        auto line = RoutedMessage::build(61, sender->id, viewer.id, text.data(), static_cast<int>(text.size()));
-        sender->control.codec.zipAes().setMode(XPacketFilterZipAes::ModeLzo);
-        sender->control.codec.encode(line->data.data, line->data.count, &packet);
-        writers.emplace_back(
-            [channel = &sender->control, lines = toString(packet) + toString(packet)] { sendRaw(*channel, lines); });
-    }
-    auto stopWriters = [&] {
-        for (auto& sender : senders)
-            ::shutdown(sender->control.socket.handle, SHUT_RDWR);
-        for (std::thread& writer : writers)
-            writer.join();
-    };
+    ASSERT_NO_FATAL_FAILURE(flood.join(relayPort(), params(session, "S")));
+    flood.send(viewer.id, 2);
+    // Every sender is held back at least once.
     ASSERT_TRUE(
-        waitUntil([&] { return counter(command("status"), "inflated=") - before >= Senders * (32LL << 20) - 1024; },
-                  std::chrono::seconds(60)))
+        waitUntil([&] { return counter(command("status"), "throttled=") >= Senders; }, std::chrono::seconds(60)))
         << command("status");
 
     other.control.send(RoutedMessage::build(61, other.id, viewer.id, "short", 5));
@@ -469,7 +495,7 @@ TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
     for (;;) {
         std::optional<Array<char>> message = viewer.control.receive();
         if (!message)
-            stopWriters();
+            flood.stop();
         ASSERT_TRUE(message) << "the viewer's connection ended or nothing came; " << lines << " lines";
         std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
         if (!routed)
@@ -480,9 +506,58 @@ TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
     }
     EXPECT_LE(lines, Senders + 1);
     const std::string status = command("status");
-    EXPECT_GE(counter(status, "throttled="), Senders) << status;
     EXPECT_EQ(0, counter(status, "lost=")) << status;
-    stopWriters();
+    flood.stop();
+}
+
+// While ten participants flood a viewer with lines, another participant's short lines reach
+// it within a second. The lines cost half a second of the viewer's allowance each, as lines
+// that inflate to 32 MiB do at the default rate. The first short line is never held; the
+// second comes after the viewer is overdrawn. A sender is held back before its line costs
+// anything once the viewer is overdrawn, so the viewer is never owed more than a line beyond
+// its allowance and the short line waits no longer than that line's payment.
+TEST_F(HostilePeerTest, ShortLinesReachAFloodedReceiverWithinASecond) {
+    constexpr int LineBytes = 1 << 20;
+    options.maxReceiveRate = 2 * LineBytes;
+    start();
+    // The senders' packets as LZO blocks and as zlib streams (the clients' own), a session each.
+    for (int mode : {int(XPacketFilterZipAes::ModeLzo), int(XPacketFilterZipAes::ModeZlibFast)}) {
+        SCOPED_TRACE(mode == XPacketFilterZipAes::ModeLzo ? "LZO" : "zlib");
+        ChatFlood flood(LineBytes);
+        CreatedSession session = create();
+        RawParticipant presenter, viewer, other;
+        joinPresenter(session, presenter);
+        joinViewer(session, viewer, "V", {&presenter});
+        joinViewer(session, other, "O", {&presenter, &viewer});
+        ASSERT_NO_FATAL_FAILURE(flood.join(relayPort(), params(session, "S")));
+        const long long throttled = counter(command("status"), "throttled=");
+        flood.send(viewer.id, 4, mode);
+        // The flood is on once it has overdrawn the viewer.
+        ASSERT_TRUE(
+            waitUntil([&] { return counter(command("status"), "throttled=") > throttled; }, std::chrono::seconds(30)))
+            << command("status");
+
+        for (int line = 1; line <= 2; ++line) {
+            const int64_t sent = currentTimeMillis();
+            other.control.send(RoutedMessage::build(61, other.id, viewer.id, "short", 5));
+            int64_t arrived = 0;
+            while (!arrived) {
+                std::optional<Array<char>> message = viewer.control.receive();
+                ASSERT_TRUE(message) << "the viewer's connection ended or nothing came; " << command("status");
+                std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+                if (routed && routed->senderId == other.id)
+                    arrived = currentTimeMillis();
+            }
+            EXPECT_LT(arrived - sent, 1000) << "short line " << line << " took " << arrived - sent << " ms";
+        }
+        const std::string status = command("status");
+        // The viewer kept up: it was not dropped as a slow reader.
+        const size_t party = status.find("party " + std::to_string(viewer.id) + " ");
+        ASSERT_NE(std::string::npos, party) << status;
+        EXPECT_NE(std::string::npos, status.substr(party, status.find('\n', party) - party).find("control=up"))
+            << status;
+        flood.stop();
+    }
 }
 
 TEST_F(HostilePeerTest, TheLogFileIsForItsOwnerOnly) {
