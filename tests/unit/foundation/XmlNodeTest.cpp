@@ -19,11 +19,15 @@ std::string written(const XmlNode& node, int indent, bool shortEmptyTags) {
 
 // Name, text and children, recursively, as one line: name"text"[children...].
 std::string shape(const XmlNode& node) {
-    std::string s = std::string(node.name.c_str()) + "\"" + node.text.c_str() + "\"";
+    std::string s = node.name.c_str();
+    s.append("\"").append(node.text.c_str()).append("\"");
     if (node.childCount() > 0) {
         s += "[";
-        for (int i = 0; i < node.childCount(); ++i)
-            s += (i ? " " : "") + shape(node.childAt(i));
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (i)
+                s += " ";
+            s += shape(node.childAt(i));
+        }
         s += "]";
     }
     return s;

@@ -146,8 +146,9 @@ TEST(RequestLanguageTest, EnglishCountsTheFilesInItsPluralForms) {
         const QString question = ForeignText::withoutBidiControls(dialog.infoLabel()->text());
         EXPECT_TRUE(question.startsWith(QLatin1String(c.question))) << question.toStdString();
         QTreeWidget* tree = dialog.filesTree();
-        if (c.lastRow)
+        if (c.lastRow) {
             EXPECT_EQ(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0), QLatin1String(c.lastRow));
+        }
     }
 }
 

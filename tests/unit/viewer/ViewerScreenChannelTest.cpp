@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmio {
 namespace {
 
@@ -462,9 +464,11 @@ TEST_F(ScreenChannelTest, NoticesAreTakenForTheLatestRequestCutAndNeverSlept) {
     ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
     auto notice = [](int rid, const QString& text) {
         const String hex = String("0") + qStringToHex(text);
-        Bytes message{ScreenCode::SCREEN_UNAVAILABLE, static_cast<uint8_t>(rid)};
-        message.insert(message.end(), hex.c_str(), hex.c_str() + hex.length());
-        message.push_back(0);
+        // Sized once: GCC 12 at -O2 takes the growth of a two-byte vector for an overflow.
+        Bytes message(static_cast<size_t>(hex.length()) + 3, 0);
+        message[0] = ScreenCode::SCREEN_UNAVAILABLE;
+        message[1] = static_cast<uint8_t>(rid);
+        std::copy(hex.c_str(), hex.c_str() + hex.length(), message.begin() + 2);
         return message;
     };
     session.pushScreen(notice(9, QStringLiteral("OTHER")));
