@@ -301,20 +301,22 @@ void ServerConnector::joinChannel(int channel) {
 
     readReply(reply);
     checkStatus(reply);
-    String sessionKeyText = reply.child("session_encryption_key").text;
-    if (sessionKeyText.isEmpty())
-        sessionKeyText = reply.child("params").child("session_encryption_key").text;
-    sessionKeyText.trim();
-    Array<char> sessionKey;
-    base64Decode(sessionKeyText.c_str(), sessionKey);
-    if (sessionKey.count != key.count) {
-        log("ServerConnector::joinChannel(): %s: session key of %d bytes refused, %d expected", channelName(channel),
-            sessionKey.count, key.count);
-        wipeSecret(sessionKey);
-        refuse(BadAnswerCode, String("Invalid session key"));
+    // The channel's AES key from here on: a secret, never the public session key (the Session
+    // ID sent as "session_key" above).
+    String encryptionKeyText = reply.child("session_encryption_key").text;
+    if (encryptionKeyText.isEmpty())
+        encryptionKeyText = reply.child("params").child("session_encryption_key").text;
+    encryptionKeyText.trim();
+    Array<char> encryptionKey;
+    base64Decode(encryptionKeyText.c_str(), encryptionKey);
+    if (encryptionKey.count != key.count) {
+        log("ServerConnector::joinChannel(): %s: encryption key of %d bytes refused, %d expected", channelName(channel),
+            encryptionKey.count, key.count);
+        wipeSecret(encryptionKey);
+        refuse(BadAnswerCode, String("Invalid session encryption key"));
     }
-    std::memcpy(key.data, sessionKey.data, static_cast<size_t>(key.count));
-    wipeSecret(sessionKey);
+    std::memcpy(key.data, encryptionKey.data, static_cast<size_t>(key.count));
+    wipeSecret(encryptionKey);
     m_partyId = positiveNumber(reply.child("params").child("party_id").text);
     m_codec.setPlainPrefix(0);
     m_codec.zipAes().setKey(key.data, key.count);

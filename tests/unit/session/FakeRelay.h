@@ -50,7 +50,7 @@ public:
         int secondRefusal = 0; // non-zero: the second answer refuses with this code
         std::string reason = "refused";
         int randomKeyLength = 32;
-        int sessionKeyLength = -1; // -1: as long as the temporary key
+        int encryptionKeyLength = -1; // -1: as long as the temporary key
         int partyId = 17;
         bool silent = false;  // read the opening messages, never answer
         std::string password; // the session password the keys are derived from
@@ -65,7 +65,7 @@ public:
         int channel = -1;         // "channel_type"
         bool refused = false;
         std::string randomKey; // base64, as sent
-        std::string sessionKey;
+        std::string encryptionKey;
         int socket = -1;
         std::unique_ptr<XPacketZipAes> codec;
         XmlNode firstXml;
@@ -294,14 +294,15 @@ private:
                                            "\" reason=\"" + options.reason + "\"/>");
                         joined->refused = true;
                     } else {
-                        size_t keyLength = options.sessionKeyLength < 0 ? temporary.size()
-                                                                        : static_cast<size_t>(options.sessionKeyLength);
+                        size_t keyLength = options.encryptionKeyLength < 0
+                                               ? temporary.size()
+                                               : static_cast<size_t>(options.encryptionKeyLength);
                         std::string key(keyLength, '\0');
                         for (char& c : key)
                             c = static_cast<char>(m_random());
                         sendXml(codec, "<xml status=\"1\" session_encryption_key=\"" + base64(key) +
                                            "\"><params party_id=\"" + std::to_string(options.partyId) + "\"/></xml>");
-                        joined->sessionKey = key;
+                        joined->encryptionKey = key;
                         if (key.size() == 16 || key.size() == 32) {
                             codec.zipAes().setKey(key.data(), static_cast<int>(key.size()));
                             codec.zipAes().setMode(XPacketFilterZipAes::ModeZlibDefault);

@@ -81,8 +81,8 @@ private:
                 return {httpReply("500 Internal Server Error", "", ""), false, 0};
             const unsigned char* p = reinterpret_cast<const unsigned char*>(request.body.data());
             size_t length = size_t(p[0]) << 24 | size_t(p[1]) << 16 | size_t(p[2]) << 8 | p[3];
-            m_sessionKey = deriveKey(key, m_keyText);
-            text = aesEcb(m_sessionKey, request.body.substr(4), false).substr(0, length);
+            m_exchangeKey = deriveKey(key, m_keyText);
+            text = aesEcb(m_exchangeKey, request.body.substr(4), false).substr(0, length);
         }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -94,14 +94,14 @@ private:
             return {httpReply("200 OK", "Content-Type: text/xml\r\n", answer), false, 0};
         std::string body = answerGarbage ? std::string("\0\0\1\0garbage", 11)
                                          : bigEndian32(static_cast<uint32_t>(answer.size())) +
-                                               aesEcb(m_sessionKey, zeroPad(answer), true);
+                                               aesEcb(m_exchangeKey, zeroPad(answer), true);
         return {httpReply("200 OK", "Content-Type: application/octet-stream\r\n", body), false, 0};
     }
 
     Mode m_mode;
     Answer m_answer;
     std::string m_keyText;
-    std::string m_sessionKey;
+    std::string m_exchangeKey;
     std::mt19937 m_random{12345};
     mutable std::mutex m_mutex;
     std::map<int, std::string> m_keys;

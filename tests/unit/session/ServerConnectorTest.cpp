@@ -86,10 +86,10 @@ TEST(ServerConnector, JoinsBothChannelsWithTheHandshakeBytes) {
         EXPECT_STREQ(i == 0 ? "0" : "17", xml.child("party_id").text.c_str());
         EXPECT_STREQ("0", xml.child("proxy_type").text.c_str());
         EXPECT_STREQ("yes", xml.child("features").child("can_multi_user_whiteboard").text.c_str());
-        EXPECT_EQ(joined.sessionKey, keyOf(c.connector, i));
-        EXPECT_EQ(32u, joined.sessionKey.size());
+        EXPECT_EQ(joined.encryptionKey, keyOf(c.connector, i));
+        EXPECT_EQ(32u, joined.encryptionKey.size());
     }
-    EXPECT_NE(relay.at(0).sessionKey, relay.at(1).sessionKey);
+    EXPECT_NE(relay.at(0).encryptionKey, relay.at(1).encryptionKey);
     EXPECT_EQ(17, c.connector.partyId());
 
     // The sockets carry the session's packets with the session keys.
@@ -98,7 +98,7 @@ TEST(ServerConnector, JoinsBothChannelsWithTheHandshakeBytes) {
     EXPECT_EQ(kNoSocket, c.connector.takeSocket(ServerConnector::ControlChannel));
     XPacketZipAes codec;
     codec.setSocket(control);
-    codec.zipAes().setKey(relay.at(0).sessionKey.data(), 32);
+    codec.zipAes().setKey(relay.at(0).encryptionKey.data(), 32);
     codec.write("\x03", 1);
     std::string message;
     ASSERT_TRUE(relay.receive(0, &message));
@@ -122,23 +122,23 @@ TEST(ServerConnector, RejoinOfOneChannelCarriesTheOldPartyId) {
     EXPECT_STREQ("17", joined.secondXml.child("party_id").text.c_str());
     EXPECT_EQ(1, joined.channel);
     EXPECT_EQ(16u, keyOf(c.connector, 1).size());
-    EXPECT_EQ(joined.sessionKey, keyOf(c.connector, 1));
+    EXPECT_EQ(joined.encryptionKey, keyOf(c.connector, 1));
     EXPECT_EQ(kNoSocket, c.connector.takeSocket(ServerConnector::ControlChannel));
 }
 
 TEST(ServerConnector, RefusalsAndUnusableKeys) {
     struct Case {
         const char* name;
-        int firstRefusal, secondRefusal, randomKeyLength, sessionKeyLength;
+        int firstRefusal, secondRefusal, randomKeyLength, encryptionKeyLength;
         int code;
     } cases[] = {
         {"locked", 106, 0, 32, -1, 106},
         {"full, second answer", 0, 104, 32, -1, 104},
         {"challenge of 24 bytes", 0, 0, 24, -1, ServerConnector::BadAnswerCode},
         {"no challenge", 0, 0, 0, -1, ServerConnector::BadAnswerCode},
-        {"session key shorter than the temporary key", 0, 0, 32, 16, ServerConnector::BadAnswerCode},
-        {"session key longer than the temporary key", 0, 0, 16, 32, ServerConnector::BadAnswerCode},
-        {"session key of 24 bytes", 0, 0, 32, 24, ServerConnector::BadAnswerCode},
+        {"encryption key shorter than the temporary key", 0, 0, 32, 16, ServerConnector::BadAnswerCode},
+        {"encryption key longer than the temporary key", 0, 0, 16, 32, ServerConnector::BadAnswerCode},
+        {"encryption key of 24 bytes", 0, 0, 32, 24, ServerConnector::BadAnswerCode},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -147,7 +147,7 @@ TEST(ServerConnector, RefusalsAndUnusableKeys) {
         options.firstRefusal = k.firstRefusal;
         options.secondRefusal = k.secondRefusal;
         options.randomKeyLength = k.randomKeyLength;
-        options.sessionKeyLength = k.sessionKeyLength;
+        options.encryptionKeyLength = k.encryptionKeyLength;
         options.reason = "no entry";
         relay.setOptions(options);
         Connector c;
