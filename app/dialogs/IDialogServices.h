@@ -70,7 +70,8 @@ public:
     // True once after the session settings were replaced (created session, taken presenter
     // role, ended session); the call clears the flag.
     virtual bool takeSettingsChanged() = 0;
-    // The session's picture quality: the session settings and the colour mode take it.
+    // The session's picture quality: the session settings take it (the presenter's frames
+    // follow it).
     virtual void setPictureQuality(int quality) = 0;
     virtual void setDisableAeroEffect(bool on) = 0;
     // Instant screen build-up: the session settings and the presenter engine take it.

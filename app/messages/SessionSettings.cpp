@@ -5,9 +5,19 @@
 
 namespace velmio {
 
+SessionSettings& SessionSettings::operator=(const SessionSettings& other) {
+    m_presenterFeatures = other.m_presenterFeatures;
+    m_viewerFeatures = other.m_viewerFeatures;
+    m_configuration = other.m_configuration;
+    m_applicationSelection = other.m_applicationSelection;
+    m_pictureQuality.store(other.pictureQuality());
+    m_userFeatures = other.m_userFeatures;
+    return *this;
+}
+
 void SessionSettings::setPictureQuality(int quality) {
     if (quality >= 0 && quality <= MaxPictureQuality)
-        m_pictureQuality = quality;
+        m_pictureQuality.store(quality);
 }
 
 void SessionSettings::applyProfile(const Profile& profile) {
@@ -24,7 +34,7 @@ void SessionSettings::toXml(XmlNode& out) const {
     m_viewerFeatures.toXml(out.addChild(""));
     m_configuration.toXml(out.addChild(""));
     m_applicationSelection.toXml(out.addChild(""));
-    pictureQualityToXml(out.addChild(""), m_pictureQuality);
+    pictureQualityToXml(out.addChild(""), pictureQuality());
     m_userFeatures.toXml(out.addChild(""));
 }
 
@@ -37,7 +47,8 @@ void SessionSettings::fromXml(const XmlNode& element) {
         m_viewerFeatures.fromXml(child);
         m_configuration.fromXml(child);
         m_applicationSelection.fromXml(child);
-        pictureQualityFromXml(child, m_pictureQuality);
+        if (int quality = 0; pictureQualityFromXml(child, quality))
+            m_pictureQuality.store(quality);
         m_userFeatures.fromXml(child);
     }
 }

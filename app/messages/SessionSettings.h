@@ -8,7 +8,8 @@
 // ProfileConfigurationPreferences, ApplicationSelectionPreferences, "picture_quality",
 // UserFeatures. The reader takes the children in any order and skips unknown ones.
 //
-// A plain value; GUI thread only.
+// A plain value of the GUI thread, but for the picture quality: the presenter's frame filter
+// reads it on the screen thread, so it is an atomic (one copy for both).
 
 #include "app/messages/ApplicationSelectionPreferences.h"
 #include "app/messages/PresenterFeatures.h"
@@ -16,6 +17,8 @@
 #include "app/messages/SettingsXml.h"
 #include "app/messages/UserFeatures.h"
 #include "app/messages/ViewerFeatures.h"
+
+#include <atomic>
 
 namespace velmio {
 
@@ -26,6 +29,9 @@ public:
     static constexpr const char* ElementName = "SessionSettings";
 
     SessionSettings() = default;
+    // A copy takes the picture quality as it is at the moment.
+    SessionSettings(const SessionSettings& other) { *this = other; }
+    SessionSettings& operator=(const SessionSettings& other);
 
     PresenterFeatures& presenterFeatures() { return m_presenterFeatures; }
     const PresenterFeatures& presenterFeatures() const { return m_presenterFeatures; }
@@ -37,7 +43,9 @@ public:
     const ApplicationSelectionPreferences& applicationSelectionPreferences() const { return m_applicationSelection; }
     UserFeatures& userFeatures() { return m_userFeatures; }
     const UserFeatures& userFeatures() const { return m_userFeatures; }
-    int pictureQuality() const { return m_pictureQuality; }
+    // The colour reduction of the presenter's frames: 0 16 greys, 1-3 3, 4 or 5 bits per
+    // channel, 4 full colour. Any thread may read it.
+    int pictureQuality() const { return m_pictureQuality.load(); }
     // Values outside 0-4 are ignored.
     void setPictureQuality(int quality);
 
@@ -54,7 +62,7 @@ private:
     ViewerFeatures m_viewerFeatures;
     ProfileConfigurationPreferences m_configuration;
     ApplicationSelectionPreferences m_applicationSelection;
-    int m_pictureQuality = DefaultPictureQuality;
+    std::atomic<int> m_pictureQuality{DefaultPictureQuality};
     UserFeatures m_userFeatures;
 };
 

@@ -23,7 +23,7 @@ struct XmlPayload {
     static bool decode(const char* data, int length, XmlNode& out);
     // The same as a value: nothing where the form above answers false.
     static std::optional<XmlNode> decode(const char* data, int length);
-    // The colour mode a watch request asks for: the child "screen_colors" as a decimal number
+    // The picture quality a watch request asks for: the child "screen_colors" as a decimal number
     // from 0 to 255; nothing when absent or malformed.
     static std::optional<int> screenColors(const XmlNode& request);
 };

@@ -329,7 +329,7 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
 
     SessionCommunicator driver;
     CreateListener creation;
-    // --quality N: the picture quality (colour mode) the frame filter applies; -1 none.
+    // --quality N: the picture quality the frame filter applies; -1 none.
     int quality = DefaultPictureQuality;
     if (int at = args.indexOf("--quality"); at >= 0)
         quality = args.value(at + 1).toInt();

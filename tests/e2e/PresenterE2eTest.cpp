@@ -246,7 +246,7 @@ TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
     host.state.store(SessionCommunicator::CS_RELAY);
     host.presenter.store(true);
     host.participants.store(2); // the viewer has joined
-    host.mode.store(-1);        // full colours
+    host.quality.store(-1);     // full colours
     host.welcomeNow.store(1000);
     host.welcomeInfo.setImageLoader(&WelcomeInfo::readImageFile);
     host.welcomeInfo.setImageFile(file);

@@ -53,7 +53,7 @@ public:
     int remoteControllerId() const override { return controller.load(); }
     bool hasRemoteControlGrant() const override { return grant.load(); }
     bool groupChatAllowed() const override { return groupChat.load(); }
-    int colourMode() const override { return mode.load(); }
+    int pictureQuality() const override { return quality.load(); }
     WelcomeInfo& welcome() override { return welcomeInfo; }
     ICurtain& curtain() override { return curtainSeam; }
     QImage whiteboardImage() const override { return whiteboard; }
@@ -104,7 +104,7 @@ public:
     std::atomic<int> controller{0};
     std::atomic<bool> grant{false};
     std::atomic<bool> groupChat{true};
-    std::atomic<int> mode{2};
+    std::atomic<int> quality{2};
     // The welcome image's clock in seconds: the system's while negative, else this value
     // (a test moves it on by itself).
     std::atomic<int64_t> welcomeNow{-1};

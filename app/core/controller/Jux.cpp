@@ -44,9 +44,9 @@ Jux::Jux(ConfigurationManager& config, Options options)
       m_queue([this](ControllerEvent& event) { dispatch(event); }),
       m_families({m_out, *this, m_switch, m_timed, m_account, m_colours, m_config, m_records, m_credentials,
                   m_curtainChoices, m_engines, m_worker, m_workerHost, *m_platform, m_recording, *m_keys}),
-      m_listenerHost({*this, state(), participantList(), m_credentials, m_engines.driver, m_engines.presenter,
-                      m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
-                      *m_platform, m_log}) {
+      m_listenerHost({*this, state(), m_records.sessionSettings, participantList(), m_credentials, m_engines.driver,
+                      m_engines.presenter, m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard,
+                      m_engines.desktop, *m_platform, m_log}) {
     // Viewers' click pointers: the arrow in the viewer's colour, asked each time of the
     // session's colour manager (each session has its own); the name dark red on a pale box.
     ViewerClicksThread& clicks = m_engines.presenter.clickPointers();

@@ -173,7 +173,6 @@ void ContentEventHandlers::applySessionSettings() {
     m_c.presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
     m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
     m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
-    m_c.lifecycle.colourModeChosen(settings.pictureQuality());
     m_c.loop.announceAllowedPanels();
 }
 
@@ -185,7 +184,6 @@ void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
     session.fromXml(*settings);
     m_out.ui().sessionStateChanged();
     m_c.presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
-    m_c.lifecycle.colourModeChosen(session.pictureQuality());
     m_out.ui().trayChanged();
 }
 
@@ -424,10 +422,7 @@ void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.partic
 
 QColor ContentEventHandlers::participantColour(int id) { return m_c.colours.current().getColor(id); }
 
-void ContentEventHandlers::setSessionPictureQuality(int quality) {
-    m_c.sessionSettings.setPictureQuality(quality);
-    m_c.lifecycle.colourModeChosen(quality);
-}
+void ContentEventHandlers::setSessionPictureQuality(int quality) { m_c.sessionSettings.setPictureQuality(quality); }
 
 void ContentEventHandlers::setInstantScreenBuildup(bool on) {
     m_c.sessionSettings.profileConfigurationPreferences().setInstantScreenBuildup(on);

@@ -4,8 +4,8 @@
 // session settings and their changes), previews, dropped files, and the proxy-credential
 // question of the network threads. Each goes to whatever shows it; the session settings
 // are kept here, the participant list's names, status signs and colours through the
-// participant family's transitions, the session's own values (colour mode, group chat, own
-// screen name) through the session's life's.
+// participant family's transitions, the session's own values (group chat, own screen name) through the session's
+// life's.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
 // session settings, chat lines): each hands its value to the one module sender
@@ -126,7 +126,7 @@ public:
     // The participant's colour in this session (an id without one is given the next one).
     QColor participantColour(int id);
     // The in-session settings page's edits of the kept session settings; the picture
-    // quality is the colour mode too, and instant build-up goes to the presenter engine.
+    // quality is the presenter's frames' at once, and instant build-up goes to the presenter engine.
     void setSessionPictureQuality(int quality);
     void setInstantScreenBuildup(bool on);
     void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer);

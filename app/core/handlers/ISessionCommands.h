@@ -72,7 +72,7 @@ public:
     virtual QImage viewerWindowPicture() = 0;
 
     // The in-session settings page's edits of the session settings (the page sends them on).
-    // The picture quality sets the colour mode as well; instant build-up reaches the
+    // The picture quality is the presenter's frames' at once; instant build-up reaches the
     // presenter engine at once.
     virtual void setSessionPictureQuality(int quality) = 0;
     virtual void setInstantScreenBuildup(bool on) = 0;

@@ -119,7 +119,7 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
     case WatchAnswer:
         if (const WatchRequestMessage* request = event.payloadAs<WatchRequestMessage>();
             request && request->screenColors)
-            m_c.lifecycle.colourModeChosen(*request->screenColors);
+            m_c.content.setSessionPictureQuality(*request->screenColors);
         onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case PresenterRefused:

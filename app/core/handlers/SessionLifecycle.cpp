@@ -103,8 +103,6 @@ bool SessionLifecycle::takeFailureQuestionOnCancel() {
     return due;
 }
 
-void SessionLifecycle::colourModeChosen(int mode) { m_state.setColourMode(mode); }
-
 void SessionLifecycle::groupChatSwitched(bool allowed) { m_state.setGroupChatAllowed(allowed); }
 
 void SessionLifecycle::screenNameChanged(const QString& name) { m_state.setScreenName(name); }
@@ -158,7 +156,6 @@ void SessionLifecycle::startSession(const QString& key, const QString& password,
     resetSwitchState();
     config.setSelectedProfileId(profile->id());
     m_c.sessionSettings.applyProfile(*profile);
-    m_state.setColourMode(profile->pictureQuality());
     m_c.colours.renew();
     doStartSession(key, password, screenName, strictKey, profile->initialViewingDirection());
 }

@@ -132,8 +132,6 @@ public:
     // A connection attempt ended cancelled. Returns whether the connection-failure question
     // is due (no user cancelled it); the question is armed again for the next attempt.
     bool takeFailureQuestionOnCancel();
-    // The colour reduction of the presenter's frames (the picture quality).
-    void colourModeChosen(int mode);
     // Whether participants may chat with each other (not only with the organizer).
     void groupChatSwitched(bool allowed);
     // The own screen name in the session.

@@ -8,6 +8,7 @@
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/SessionSettings.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -43,7 +44,7 @@ bool ControllerListenerHost::hasRemoteControlGrant() const { return m_c.viewer.i
 
 bool ControllerListenerHost::groupChatAllowed() const { return m_c.state.groupChatAllowed(); }
 
-int ControllerListenerHost::colourMode() const { return m_c.state.colourMode(); }
+int ControllerListenerHost::pictureQuality() const { return m_c.sessionSettings.pictureQuality(); }
 
 ICurtain& ControllerListenerHost::curtain() { return m_c.curtain; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ControllerListenerHost: the controller's side of IListenerHost: what the listeners of both
 // engines and the presenter's frame filter read and ask: the session driver's state and the
-// roles, the participant count, who presents and who holds remote control, the colour mode,
+// roles, the participant count, who presents and who holds remote control, the picture quality,
 // the welcome image, the curtain, the whiteboard layer, the proxy-credential question, the
 // queue, where received clipboard text goes and where local clipboard text is sent.
 //
@@ -26,6 +26,7 @@ class LogFile;
 class ParticipantList;
 class ProviderCommunicator;
 class SessionCommunicator;
+class SessionSettings;
 class SessionState;
 class ViewerCommunicator;
 class WhiteboardImage;
@@ -35,6 +36,7 @@ public:
     struct Collaborators {
         IControllerLoop& loop;
         const SessionState& state;
+        const SessionSettings& sessionSettings;
         const ParticipantList& participants;
         CredentialExchange& credentials;
         SessionCommunicator& driver;
@@ -67,7 +69,7 @@ public:
     int remoteControllerId() const override;
     bool hasRemoteControlGrant() const override;
     bool groupChatAllowed() const override;
-    int colourMode() const override;
+    int pictureQuality() const override;
     WelcomeInfo& welcome() override { return m_c.welcome; }
     ICurtain& curtain() override;
     QImage whiteboardImage() const override;

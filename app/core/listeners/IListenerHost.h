@@ -47,10 +47,9 @@ public:
     virtual bool hasRemoteControlGrant() const = 0;
     virtual bool groupChatAllowed() const = 0;
 
-    // The picture-quality colour mode (0 16 greys, 1-3 bits per channel 3, 4, 5; other
-    // values: unchanged).
-    // Read only: the colour mode is the session's state, changed by its owner.
-    virtual int colourMode() const = 0;
+    // The session's picture quality (0 16 greys, 1-3 bits per channel 3, 4, 5; other values:
+    // unchanged). Read only: the session settings' own, changed by their owner.
+    virtual int pictureQuality() const = 0;
 
     virtual WelcomeInfo& welcome() = 0;
     virtual ICurtain& curtain() = 0;

@@ -10,11 +10,11 @@
 
 namespace velmio {
 
-void PresenterFrameFilter::reduceColours(VideoFrame& frame, int mode) {
+void PresenterFrameFilter::reduceColours(VideoFrame& frame, int quality) {
     uint32_t* pixels = frame.pixels.data;
     if (!pixels || frame.width <= 0 || frame.height <= 0)
         return;
-    switch (mode) {
+    switch (quality) {
     case 0:
         toGray16(pixels, frame.width, frame.height);
         break;
@@ -60,12 +60,12 @@ void PresenterFrameFilter::filter(VideoFrame& frame, Array<Rect>& rectangles) {
 
     blendWhiteboard(frame);
 
-    int mode = m_host.colourMode();
-    reduceColours(frame, mode);
-    if (mode != m_lastMode) {
+    const int quality = m_host.pictureQuality();
+    reduceColours(frame, quality);
+    if (quality != m_lastQuality) {
         rectangles.setCount(0);
         rectangles.add(fullFrame(frame));
-        m_lastMode = mode;
+        m_lastQuality = quality;
     }
 
     m_host.curtain().previewFrame(frame);

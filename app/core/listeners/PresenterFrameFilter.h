@@ -4,7 +4,7 @@
 // colour reduction of the picture quality, and the hand-over to the preview listeners.
 //
 // filter() runs on the presenter's screen thread, one frame at a time; the rectangles it
-// adds are inclusive corner pairs. A change of colour mode makes the next frame a full
+// adds are inclusive corner pairs. A change of picture quality makes the next frame a full
 // frame: (0, 0)-(width - 1, height - 1).
 
 #include "foundation/base/Array.h"
@@ -22,15 +22,15 @@ public:
     explicit PresenterFrameFilter(IListenerHost& host) : m_host(host) {}
 
     void filter(VideoFrame& frame, Array<Rect>& rectangles);
-    // Applies colour mode 0-3 to the frame (other modes leave it).
-    static void reduceColours(VideoFrame& frame, int mode);
+    // Applies picture quality 0-3 to the frame (other values leave it).
+    static void reduceColours(VideoFrame& frame, int quality);
     static Rect fullFrame(const VideoFrame& frame) { return {0, 0, frame.width - 1, frame.height - 1}; }
 
 private:
     void blendWhiteboard(VideoFrame& frame);
 
     IListenerHost& m_host;
-    int m_lastMode = -1; // the screen thread's own
+    int m_lastQuality = -1; // the screen thread's own
 };
 
 } // namespace velmio

@@ -2,13 +2,14 @@
 // SessionState: the session as the user interface sees it: the own roles, the session mode
 // the panels read, the start mode and what it decided, the session's id, password and own
 // screen name, the texts kept for the user (the last server error, the status at the end),
-// the waiting for a presenter, the colour mode and whether group chat is allowed.
+// the waiting for a presenter and whether group chat is allowed (the picture quality is the
+// session settings').
 //
 // One writer: the session's life (SessionLifecycle) holds the only writable instance and
 // changes it through its named transitions; everyone else, the other handler families
 // included, reads it through a const SessionState&.
 //
-// Threads: the roles, the colour mode and the group-chat flag are atomics (engine threads
+// Threads: the roles and the group-chat flag are atomics (engine threads
 // read them); everything else is the GUI thread's. A change of the session mode is told to
 // the user interface. Nothing throws.
 
@@ -43,8 +44,6 @@ public:
     // Whether the presenter was announced once (later announcements are told to the user).
     bool presenterKnown() const { return m_presenterKnown; }
     void setPresenterKnown(bool known) { m_presenterKnown = known; }
-    int colourMode() const { return m_colourMode.load(); }
-    void setColourMode(int mode) { m_colourMode.store(mode); }
     bool groupChatAllowed() const { return m_groupChatAllowed.load(); }
     void setGroupChatAllowed(bool allowed) { m_groupChatAllowed.store(allowed); }
 
@@ -76,7 +75,6 @@ private:
     std::atomic<bool> m_isPresenter{false};
     std::atomic<bool> m_isViewer{false};
     std::atomic<bool> m_groupChatAllowed{true};
-    std::atomic<int> m_colourMode{2};
     int m_sessionMode = 0;
     int m_startMode = 0;
     bool m_presenterKnown = false;

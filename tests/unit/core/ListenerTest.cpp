@@ -1,5 +1,5 @@
 // The two application listeners: every session slot and module subtype becomes its event,
-// hostile payloads never become one, the role rules (clipboard, '@', colour mode), and the
+// hostile payloads never become one, the role rules (clipboard, '@', picture quality), and the
 // presenter's frame filter.
 
 #include "tests/support/CoreTestSupport.h"
@@ -454,14 +454,14 @@ TEST(ListenerTest, APresenterAnswersTheGroupChatQuestionAtOnceAndAViewerNever) {
     EXPECT_TRUE(host.types().empty());
 }
 
-TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalformedOneStillPosts) {
+TEST(ListenerTest, AWatchRequestCarriesItsPictureQualityToTheCheckedEventAndAMalformedOneStillPosts) {
     RecordingListenerHost host;
     ViewerEventListener viewer(host);
     QByteArray watch = moduleSample(ModuleSubtype::WATCH_REQUEST);
-    host.mode = 2;
+    host.quality = 2;
     viewer.onModuleMessage(3, ModuleSubtype::WATCH_REQUEST, watch.constData(), static_cast<int>(watch.size()));
     // Not taken on the session thread: only once the sender is checked.
-    EXPECT_EQ(2, host.colourMode());
+    EXPECT_EQ(2, host.pictureQuality());
     viewer.onModuleMessage(3, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, "<<<", 3);
     EXPECT_EQ((Types{T::WatchAnswer, T::WatchAnswer}), host.types());
     EXPECT_EQ(2, host.events[0]->a);
@@ -488,16 +488,16 @@ VideoFrame testFrame(int width, int height) {
     return frame;
 }
 
-TEST(ListenerTest, TheFrameFilterReducesColoursByModeAndSendsAFullFrameAfterAChange) {
+TEST(ListenerTest, TheFrameFilterReducesColoursByPictureQualityAndSendsAFullFrameAfterAChange) {
     RecordingListenerHost host;
     ProviderEventListener listener(host);
     using Reduce = void (*)(uint32_t*, int, int);
     const std::map<int, Reduce> reductions = {
         {0, toGray16}, {1, reduceColorDepth3}, {2, reduceColorDepth4}, {3, reduceColorDepth5}, {4, nullptr}};
     Array<Rect> rectangles;
-    for (const auto& [mode, reduce] : reductions) {
-        SCOPED_TRACE(mode);
-        host.mode = mode;
+    for (const auto& [quality, reduce] : reductions) {
+        SCOPED_TRACE(quality);
+        host.quality = quality;
         VideoFrame frame = testFrame(37, 21);
         VideoFrame expected = testFrame(37, 21);
         if (reduce)
@@ -508,7 +508,7 @@ TEST(ListenerTest, TheFrameFilterReducesColoursByModeAndSendsAFullFrameAfterACha
         ASSERT_EQ(1, rectangles.count);
         EXPECT_EQ((Rect{0, 0, 36, 20}), rectangles[0]);
 
-        // The same mode again: nothing more to send.
+        // The same picture quality again: nothing more to send.
         VideoFrame again = testFrame(37, 21);
         listener.onFilterScreen(&again, &rectangles);
         EXPECT_EQ(0, rectangles.count);
@@ -523,7 +523,7 @@ TEST(ListenerTest, TheFrameFilterReducesColoursByModeAndSendsAFullFrameAfterACha
 
 TEST(ListenerTest, TheWhiteboardLayerIsBlendedOverTheFrame) {
     RecordingListenerHost host;
-    host.mode = 9; // no reduction
+    host.quality = 9; // no reduction
     ProviderEventListener listener(host);
     QImage layer(8, 8, QImage::Format_ARGB32);
     layer.fill(QColor(255, 0, 0));
