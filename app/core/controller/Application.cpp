@@ -46,8 +46,7 @@ bool Application::init() {
     bool onTop = m_config.get(Settings::PANEL_ALWAYS_ONTOP);
     m_controller.log("start-up: %s, main window %s", onTop ? "panels on top" : "panels not on top",
                      m_startHidden ? "hidden (-asp)" : "shown");
-    if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))
-        logging->setMainWindowVisible(!m_startHidden);
+    m_controller.setStandInMainWindowVisible(!m_startHidden);
     return true;
 }
 

@@ -76,6 +76,7 @@ public:
     void setPrompts(IPrompts* prompts) { m_out.setPrompts(prompts); }
     void setUi(IUiNotifier* ui) { m_out.setUi(ui); }
     IUiNotifier& ui() const { return m_out.ui(); }
+    void setStandInMainWindowVisible(bool visible) { m_out.setStandInMainWindowVisible(visible); }
     IPrompts* prompts() const { return m_out.prompts(); }
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 

@@ -38,6 +38,9 @@ public:
     void setUi(IUiNotifier* ui) { m_ui = ui ? ui : &m_loggingUi; }
     void setPrompts(IPrompts* prompts) { m_prompts = prompts; }
     IUiNotifier& ui() const { return *m_ui; }
+    // Whether the logging stand-in reports the main window as shown (while no user interface
+    // is set: the program started without its window says no).
+    void setStandInMainWindowVisible(bool visible) { m_loggingUi.setMainWindowVisible(visible); }
     IPrompts* prompts() const { return m_prompts; }
 
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
