@@ -18,6 +18,12 @@
 // results). Unset or any other value: the widest set each family has and the processor runs.
 // Read once.
 //
+// A new set takes: its name in KernelSet and KernelSets (name, runs, parse), a line with its
+// options in cmake/VelmioKernelSets.cmake, and for each family that has it, its file and an
+// entry in the list of the family's portable file. A set file that no family lists is never
+// chosen: the viewer tests' KernelSetFiles test finds every set file in the tree and fails
+// on one whose family does not have it built.
+//
 // Everything here is read-only after its first use; any thread may call it.
 
 #include <array>
@@ -108,6 +114,8 @@ public:
                 return entry(static_cast<KernelSet>(i), t);
         return entry(KernelSet::Portable, &m_tables[0]);
     }
+    // Whether this program has the set's table (built in, whatever the processor runs).
+    bool built(KernelSet set) const { return m_built[static_cast<size_t>(set)]; }
     // The table to use: choose(KernelSets::limit()).
     const Entry& chosen() const { return m_chosen; }
     // Every table the processor runs, the portable one first: what the tests compare.
