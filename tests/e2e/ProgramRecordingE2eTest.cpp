@@ -1,5 +1,6 @@
 // Recording a session through two programs: the presenter and the viewer each choose
-// Recording in their tray menu, the session runs a few seconds, each chooses it again; each
+// Recording in their tray menu, each recording gets its first screen record, each chooses it
+// again; each
 // home then holds one finished recording of the session (magic, session id, well-formed
 // records) that begins with a full screen.
 
@@ -13,7 +14,6 @@
 #include <QFile>
 
 #include <chrono>
-#include <thread>
 
 namespace velmio::test {
 namespace {
@@ -34,9 +34,11 @@ struct Recording {
     int firstScreenCode = -1;
 };
 
-// Reads a finished recording: the 32-byte header, then records of a 24-byte header and
-// their payload, back to back up to the end.
-Recording readRecording(const QString& path) {
+// Reads a recording: the 32-byte header, then records of a 24-byte header and their
+// payload, back to back up to the end. A recording still being written has no header yet
+// (it is written at the end) and may end in a record cut short: both are taken as they are.
+enum class Written { Finished, SoFar };
+Recording readRecording(const QString& path, Written written = Written::Finished) {
     Recording out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -44,7 +46,7 @@ Recording readRecording(const QString& path) {
         return out;
     }
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 32 || bytes.left(4) != QByteArray("\xEF\xCD\xAB\x77", 4)) {
+    if (bytes.size() < 32 || (written == Written::Finished && bytes.left(4) != QByteArray("\xEF\xCD\xAB\x77", 4))) {
         out.error = QStringLiteral("no finished header");
         return out;
     }
@@ -52,6 +54,8 @@ Recording readRecording(const QString& path) {
     out.sessionId.truncate(out.sessionId.indexOf('\0'));
     int at = 32;
     while (at < bytes.size()) {
+        if (written == Written::SoFar && (bytes.size() - at < 24 || readInt64(bytes, at + 16) > bytes.size() - at - 24))
+            return out;
         if (bytes.size() - at < 24) {
             out.error = QStringLiteral("a cut record header");
             return out;
@@ -85,7 +89,17 @@ TEST_F(ProgramRecordingE2e, PresenterAndViewerEachRecordTheSessionFromTheTray) {
         program->send("ui tray-menu choose Recording");
         ASSERT_GE(program->waitForPrefix("ui ok tray-menu choose Recording", 10000, from), 0) << traceOf(*program);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3)); // a few seconds of session
+    // Each recording holds a screen record before it is stopped.
+    for (ClientHome* home : {presenterHome.get(), viewerHome.get()}) {
+        const QDir folder(QString::fromStdString(home->root()) + QStringLiteral("/Documents/Velmio/Records"));
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const QStringList open = folder.entryList({QStringLiteral("*.$$$")}, QDir::Files);
+                return open.size() == 1 && readRecording(folder.filePath(open[0]), Written::SoFar).screenRecords >= 1;
+            },
+            std::chrono::milliseconds(100)))
+            << folder.path().toStdString() << ": " << folder.entryList(QDir::Files).join(',').toStdString();
+    }
     for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
         const int from = static_cast<int>(program->lines().size());
         program->send("ui tray-menu choose Recording");

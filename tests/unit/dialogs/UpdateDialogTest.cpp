@@ -130,6 +130,8 @@ TEST_F(UpdateDialogTest, CancelOfAStalledDownloadReturnsWithinTheBound) {
         services.exits = 0;
         QPointer<UpdateDialog> dialog = start(info(server.url("/slow.run"), mandatory));
         ASSERT_TRUE(waitUntil([&] { return server.connections() >= (mandatory ? 2 : 1); }));
+        // The moment under test: the download is in its blocked read by then (a cancel that
+        // came before it would be the easier case, which must pass too).
         settle(std::chrono::milliseconds(200));
         QDeadlineTimer bound(UpdateDialog::CancelWaitMs + 5000);
         dialog->btnCancel->click();

@@ -34,7 +34,8 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    // Runs the event loop for ms milliseconds.
+    // Runs the event loop for ms milliseconds: a stretch in which something must not happen
+    // (what must happen is waited for with waitVisible).
     static void spin(int ms) {
         QElapsedTimer clock;
         clock.start();
@@ -132,7 +133,7 @@ TEST_F(WaitingDialogTest, EmptyTextKeepsTheTextShownBefore) {
     dialog->showMessage(QStringLiteral("Exiting..."));
     ASSERT_TRUE(waitVisible(true));
     dialog->showMessage(QString());
-    spin(50);
+    spin(50); // a stretch in which the empty text must neither clear nor hide the popup
     EXPECT_EQ(dialog->textLabel()->text(), QStringLiteral("Exiting..."));
     EXPECT_TRUE(dialog->isVisible());
     // The core's busy calls: a text begins a guard, an empty text ends it.

@@ -90,7 +90,7 @@ TEST(BackMonitorDialogTest, LargeFramesAreHalvedThenScaledIntoTheBorder) {
 
     VideoFrame empty;
     dialog.previewFrame(empty);
-    settle(std::chrono::milliseconds(20));
+    settle(std::chrono::milliseconds(20)); // a stretch in which no scaling may start
     EXPECT_EQ(dialog.scaler().pending(), 0);
 }
 

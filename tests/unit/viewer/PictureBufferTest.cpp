@@ -1,9 +1,10 @@
 #include "engine/viewer/PictureBuffer.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <future>
 #include <thread>
 
 namespace velmio {
@@ -139,20 +140,24 @@ TEST(PictureBuffer, APaintGetsInBetweenTheBoxesOfADecode) {
     red.fill(0xFFFF0000u);
     blue.setSize(16, 16);
     blue.fill(0xFF0000FFu);
-    std::promise<void> firstDrawn;
+    std::atomic<bool> firstDrawn{false};
     std::atomic<bool> painted{false};
     int boxesAfter = 0;
     std::thread decoder([&] {
         picture.drawBox(red, 0, 0, 16, 16);
         EXPECT_EQ(picture.takeDirty(), QRect(0, 0, 64, 16)); // its own call, under its hold
-        firstDrawn.set_value();
+        firstDrawn.store(true);
         while (!painted.load()) {
             picture.drawBox(blue, 16, 0, 16, 16);
             ++boxesAfter;
         }
         picture.endBoxes();
     });
-    firstDrawn.get_future().wait();
+    if (!test::waitUntil([&] { return firstDrawn.load(); }, test::kPatience, test::EventLoop::Still)) {
+        painted.store(true);
+        decoder.join();
+        FAIL() << "the drawing thread never drew its first box";
+    }
     VideoFrame seen = picture.copy(); // waits for the next box, not for endBoxes
     painted.store(true);
     decoder.join();
