@@ -20,7 +20,7 @@
 #include "resources/StyleSheet.h"
 #include "tests/support/TimeZoneScope.h"
 
-#include "tests/support/GalleryPicture.h"
+#include "tests/support/GalleryChecks.h"
 #include "tests/support/StyledTest.h"
 
 #include <QDir>
@@ -54,8 +54,8 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     window.show();
 
     settings->open();
-    saveGalleryPicture(settings->settingsWidget(), QStringLiteral("settings_page.png"));
-    saveGalleryPicture(&window, QStringLiteral("settings_main_window.png"));
+    saveCheckedPicture(settings->settingsWidget(), QStringLiteral("settings_page.png"));
+    saveCheckedPicture(&window, QStringLiteral("settings_main_window.png"));
     settings->close();
 
     core.mode = 1;
@@ -63,33 +63,33 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     services.participants = {1, 2};
     presenter->open();
     SessionSettingsWidget* session = presenter->sessionWidget();
-    saveGalleryPicture(session, QStringLiteral("settings_presenter_preferences.png"));
+    saveCheckedPicture(session, QStringLiteral("settings_presenter_preferences.png"));
     session->m_tabWidget->setCurrentIndex(1);
-    saveGalleryPicture(session, QStringLiteral("settings_presenter_features.png"));
+    saveCheckedPicture(session, QStringLiteral("settings_presenter_features.png"));
     presenter->close();
 
     core.mode = 2;
     services.presenter = services.organizer = false;
     services.viewer = true;
     viewer->open();
-    saveGalleryPicture(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
+    saveCheckedPicture(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
 }
 
 TEST_F(DialogsGalleryD3, AboutBox) {
     JUXInfoDialog box(services);
     box.show();
-    saveGalleryPicture(&box, QStringLiteral("about_box.png"));
+    saveCheckedPicture(&box, QStringLiteral("about_box.png"));
 }
 
 TEST_F(DialogsGalleryD3, SignUpWithItsErrorLine) {
     AccountRegistrationDialog dialog(services);
     dialog.showDialog();
-    saveGalleryPicture(&dialog, QStringLiteral("signup.png"));
+    saveCheckedPicture(&dialog, QStringLiteral("signup.png"));
     dialog.m_lineFirstName->setText(QStringLiteral("Ann"));
     dialog.m_lineLastName->setText(QStringLiteral("Lee"));
     dialog.m_lineEmail->setText(QStringLiteral("ann@example"));
     dialog.m_btnOk->click();
-    saveGalleryPicture(&dialog, QStringLiteral("signup_error.png"));
+    saveCheckedPicture(&dialog, QStringLiteral("signup_error.png"));
 }
 
 TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
@@ -99,7 +99,7 @@ TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
     auto* dialog = new UpdateDialog(services, info);
     dialog->onUpdateProgressRange(40000000);
     dialog->onUpdateProgress(30000000);
-    saveGalleryPicture(dialog, QStringLiteral("update_75.png"));
+    saveCheckedPicture(dialog, QStringLiteral("update_75.png"));
     QPointer<UpdateDialog> left(dialog);
     dialog->onBtnCancelClicked(); // deletes it later: not later than the services it uses
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,13 +119,13 @@ TEST_F(DialogsGalleryD3, WaitingLounge) {
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), false));
     lounge.refresh();
     lounge.show();
-    saveGalleryPicture(&lounge, QStringLiteral("lounge.png"));
+    saveCheckedPicture(&lounge, QStringLiteral("lounge.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), true));
     lounge.refresh();
-    saveGalleryPicture(&lounge, QStringLiteral("lounge_call_info.png"));
+    saveCheckedPicture(&lounge, QStringLiteral("lounge_call_info.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("<b>x</b>"), false));
     lounge.refresh();
-    saveGalleryPicture(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
+    saveCheckedPicture(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
     lounge.hide();
 }
 

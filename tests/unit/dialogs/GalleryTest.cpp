@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryPicture.h"
+#include "tests/support/GalleryChecks.h"
 #include "tests/support/StyledTest.h"
 
 #include <QComboBox>
@@ -103,13 +103,13 @@ TEST_F(DialogGallery, RequestDialogs) {
     ScopedWorkArea area(QRect(0, 0, 1280, 1000));
     {
         BecomePresenterRequestDialog dialog(true);
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_become_presenter.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_become_presenter.png"));
         ApplicationSelectionSlot slot;
         slot.lend = [](QWidget* container) { return placeholderSelection(container); };
         slot.titleHeight = [] { return 23; };
         dialog.setApplicationSelectionSlot(slot);
         dialog.applicationSelectionButton()->click();
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_become_presenter_expanded.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_become_presenter_expanded.png"));
     }
     {
         const QList<OrganizerSwitchRequestDialog::Candidate> candidates = {{5, QStringLiteral("Pia"), true, false},
@@ -117,19 +117,19 @@ TEST_F(DialogGallery, RequestDialogs) {
                                                                            {8, QStringLiteral("Uma"), false, true}};
         OrganizerSwitchRequestDialog dialog(candidates, false);
         dialog.participantList()->setCurrentRow(1);
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_organizer_switch.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_organizer_switch.png"));
         // The organizer presents: leaving ends the session for all, and the dialog says so.
         OrganizerSwitchRequestDialog presenting(candidates, true);
         presenting.participantList()->setCurrentRow(1);
-        saveGalleryPicture(shot(&presenting), QStringLiteral("dialog_organizer_switch_presenting.png"));
+        saveCheckedPicture(&presenting, shot(&presenting), QStringLiteral("dialog_organizer_switch_presenting.png"));
     }
     {
         PresenterSwitchProgressDialog dialog;
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_presenter_switch_progress.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_presenter_switch_progress.png"));
     }
     {
         RemoteControlRequestDialog dialog(QStringLiteral("<b>Boss</b>"));
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_remote_control.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_remote_control.png"));
     }
 }
 
@@ -139,33 +139,33 @@ TEST_F(DialogGallery, ConnectionAndSessionEndDialogs) {
         dialog.proxyAddressEdit()->setText(QStringLiteral("proxy.example"));
         dialog.proxyPortEdit()->setText(QStringLiteral("3128"));
         dialog.selectProxyType(4);
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_connection_failure.png"));
         // A join that failed on the proxy says why first.
         dialog.selectProxyType(1);
         dialog.setProxyFailure(IPrompts::ProxyRefused);
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_refused.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_refused.png"));
         dialog.setProxyFailure(IPrompts::ProxyUnreachable);
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_unreachable.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_connection_failure_proxy_unreachable.png"));
     }
     {
         ProxyAuthenticationRequestDialog dialog(nullptr, QStringLiteral("proxy.example : 3128"), 1, true);
         dialog.userNameEdit()->setText(QStringLiteral("jo"));
         dialog.passwordEdit()->setText(QStringLiteral("secret"));
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_proxy_authentication.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_proxy_authentication.png"));
         ProxyAuthenticationRequestDialog socks(nullptr, QStringLiteral("socks.example : 1080"), 2, false);
-        saveGalleryPicture(shot(&socks), QStringLiteral("dialog_proxy_authentication_socks4.png"));
+        saveCheckedPicture(&socks, shot(&socks), QStringLiteral("dialog_proxy_authentication_socks4.png"));
     }
     {
         SessionPasswordRequestDialog dialog(QStringLiteral("123-456-789"));
         dialog.passwordEdit()->setText(QStringLiteral("secret"));
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_session_password.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_session_password.png"));
     }
     {
         SessionEndNotificationDialog dialog(QStringLiteral("https://www.example"));
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_session_end.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_session_end.png"));
     }
     {
         StartFreeAccountSessionDialog dialog;
-        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_free_account.png"));
+        saveCheckedPicture(&dialog, shot(&dialog), QStringLiteral("dialog_free_account.png"));
     }
 }

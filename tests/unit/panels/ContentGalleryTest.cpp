@@ -30,7 +30,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 
-#include "tests/support/GalleryPicture.h"
+#include "tests/support/GalleryChecks.h"
 
 #include <cstring>
 #include <tuple>
@@ -83,7 +83,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     FileTransferWidget* w = panel->transferWidget();
     w->addFiles({QStringLiteral("/home/ann/report.pdf"), QStringLiteral("/home/ann/slides.odp")});
     QApplication::processEvents();
-    saveGalleryPicture(window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
+    saveCheckedPicture(&window, window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
 
     using namespace TransferRoles;
     w->addTransferRow(2, Sending);
@@ -95,7 +95,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     w->onSendTotalProgressUpdate(4, 1, QStringLiteral("slides.odp"), 1, 90, 90);
     w->onReceiveTotalProgressUpdate(4, 1, QStringLiteral("photo.jpg"), 1, 20, 45);
     QApplication::processEvents();
-    saveGalleryPicture(window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
+    saveCheckedPicture(&window, window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
 }
 
 TEST_F(ContentGallery, RequestDialog) {
@@ -106,16 +106,16 @@ TEST_F(ContentGallery, RequestDialog) {
     dialog.setTargetFolder(QStringLiteral("/home/ann/Downloads"));
     dialog.show();
     QApplication::processEvents();
-    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
+    saveCheckedPicture(&dialog, dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
     // A sender with a 24-letter name: the question wraps and the dialog grows.
     dialog.setRequest(2, QStringLiteral("Konstantina Papadimitriou"), *files);
     QApplication::processEvents();
-    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog_long_name.png"));
+    saveCheckedPicture(&dialog, dialog.grab().toImage(), QStringLiteral("file_request_dialog_long_name.png"));
     // A sender whose name is written the other way: the question keeps its own direction.
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     dialog.setRequest(2, rightToLeft ? QStringLiteral("Bob Miller") : QString::fromUtf8("سارا العلي"), *files);
     QApplication::processEvents();
-    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog_other_direction.png"));
+    saveCheckedPicture(&dialog, dialog.grab().toImage(), QStringLiteral("file_request_dialog_other_direction.png"));
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryPicture.h"
+#include "tests/support/GalleryChecks.h"
 #include "tests/support/StyledTest.h"
 
 #include <QDir>
@@ -67,19 +67,19 @@ protected:
 
 TEST_F(Gallery, WindowStates) {
     window->show();
-    saveGalleryPicture(shot(), QStringLiteral("main_empty.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("main_empty.png"));
 
     join->button()->click();
     JoinSessionWidget* entry = join->entryWidget();
     QTest::keyClicks(entry->sessionIdEdit(), QStringLiteral("123456"));
-    saveGalleryPicture(shot(), QStringLiteral("main_join.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("main_join.png"));
 
     // As the program words it, in the gallery's language.
     entry->showErrorMessage(true, SessionErrorTexts::joinFailed(SessionErrorTexts::errorText(103, QString())));
-    saveGalleryPicture(shot(), QStringLiteral("main_join_error.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("main_join_error.png"));
 
     join->setMode(JoinSessionPanel::Connecting, true);
-    saveGalleryPicture(shot(), QStringLiteral("main_join_connecting.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("main_join_connecting.png"));
 
     // The presenter's logo in the strip under the panel.
     QImage picture(500, 112, QImage::Format_ARGB32);
@@ -99,7 +99,7 @@ TEST_F(Gallery, WindowStates) {
     }
     core.logo = QPixmap::fromImage(picture);
     static_cast<CompanyLogoWidget*>(logo->createWidget(window->centralWidget()))->showPresenterLogo();
-    saveGalleryPicture(shot(), QStringLiteral("main_logo_strip.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("main_logo_strip.png"));
 }
 
 TEST_F(Gallery, BalloonBesideTheWindow) {
@@ -126,7 +126,8 @@ TEST_F(Gallery, RightToLeftTitle) {
     window->show();
     join->button()->click();
     join->entryWidget()->title()->setTitleText(QString::fromUtf8("\u05d4\u05e6\u05d8\u05e8\u05e4\u05d5\u05ea"));
-    saveGalleryPicture(join->entryWidget()->title()->grab().toImage(), QStringLiteral("title_rtl.png"));
+    saveCheckedPicture(join->entryWidget()->title(), join->entryWidget()->title()->grab().toImage(),
+                       QStringLiteral("title_rtl.png"));
 }
 
 TEST_F(Gallery, JoinButtonDrawnWithTheGeneratedPictures) {

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/ForeignText.h"
-#include "tests/support/GalleryPicture.h"
+#include "tests/support/GalleryChecks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,8 +188,9 @@ TEST_F(SessionGallery, ViewerAndChat) {
     c->appendMessage(QStringLiteral("#5a1e14"), QStringLiteral("[<b>Cy</b> @Bob] "),
                      QStringLiteral("is <i>this</i> & \"that\" shown as typed?"));
     c->appendMessage(QStringLiteral("javascript:"), QStringLiteral("[Eve] "), QStringLiteral("<script>x</script>"));
-    saveGalleryPicture(shot(), QStringLiteral("session_viewer_chat.png"));
+    saveCheckedPicture(window.get(), shot(), QStringLiteral("session_viewer_chat.png"));
     c->setGroupChatAllowed(false);
+    // The recipient box shortens a long participant name (a name, not a text of the program).
     saveGalleryPicture(c->grab().toImage(), QStringLiteral("chat_group_chat_off.png"));
 }
 
@@ -234,6 +235,8 @@ TEST_F(SessionGallery, PushDialogs) {
     shown->setUrl(QStringLiteral("file:///etc/passwd"), false);
     shown->show();
     QApplication::processEvents();
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&push, ask, shown})
+        EXPECT_TRUE(cutTexts(dialog).isEmpty()) << qPrintable(cutTexts(dialog).join(QLatin1String("; ")));
     saveGalleryPicture(sideBySide(sender, sideBySide(ask->grab().toImage(), shown->grab().toImage())),
                        QStringLiteral("url_push_dialogs.png"));
     ask->close();

@@ -82,6 +82,11 @@ TEST(WhiteboardGallery, ToolBarAndMenus) {
     saveGalleryPicture(grabbed(bar.toolsPopup()), QStringLiteral("whiteboard_tools_menu.png"));
     saveGalleryPicture(grabbed(bar.eraserMenu()), QStringLiteral("whiteboard_eraser_menu.png"));
     saveGalleryPicture(grabbed(bar.participantsMenu()), QStringLiteral("whiteboard_participants_menu.png"));
+    // Each menu is as wide as its longest entry: no entry's text is cut.
+    for (QMenu* menu : {bar.eraserMenu(), bar.participantsMenu()})
+        for (const QAction* action : menu->actions())
+            EXPECT_GE(menu->width(), menu->fontMetrics().horizontalAdvance(action->text().remove(QLatin1Char('&'))))
+                << action->text().toStdString();
 }
 
 TEST(WhiteboardGallery, PanelInTheMainWindow) {
@@ -124,6 +129,7 @@ TEST(WhiteboardGallery, EachShapeOnAPresenterSurface) {
         surface.setTool(LayeredWindow::EraseAllTool);
         surface.onWhiteboardData(*WhiteboardShapeMessage::decode(bytes.data, bytes.count));
         QImage drawing = surface.drawingImage().copy(0, 0, 200, 120);
+        EXPECT_FALSE(isUniform(drawing)) << "shape " << type << " drew nothing";
         saveGalleryPicture(overDesktop(drawing),
                            QStringLiteral("whiteboard_shape_%1.png").arg(type, 2, 10, QLatin1Char('0')));
     }
