@@ -39,6 +39,11 @@ void PushUrlDialog::retranslate() {
     setWindowTitle(m_core.productName());
     m_lblTo->setText(tr("To:"));
     m_btnSend->setText(tr("Send"));
+    // A language's longer "Send" widens the button to the left; the participant box gives up
+    // the room.
+    const int sendWidth = qMax(75, m_btnSend->sizeHint().width());
+    setFormGeometry(m_btnSend, 385 - sendWidth, 40, sendWidth, 23);
+    setFormGeometry(m_cmbParticipants, 64, 40, 385 - sendWidth - 6 - 64, 22);
     if (m_cmbParticipants->count() > 0)
         m_cmbParticipants->setItemText(0, tr("All"));
 }

@@ -335,7 +335,8 @@ void ChatWidget::retranslate() {
     // The row keeps its places unless a language's "To:" or "Send" is longer: then the label
     // and the button grow and the participant box between them gives up the room.
     const int toWidth = qMax(31, m_lblChatTo->fontMetrics().horizontalAdvance(m_lblChatTo->text()) + 4);
-    const int sendWidth = qMax(75, m_btnSend->fontMetrics().horizontalAdvance(m_btnSend->text()) + 12);
+    // The button's own size hint: its text in the style sheet's font and padding.
+    const int sendWidth = qMax(75, m_btnSend->sizeHint().width());
     setFormGeometry(m_lblChatTo, 5, 137, toWidth, 22);
     setFormGeometry(m_btnSend, 220 - sendWidth, 137, sendWidth, 22);
     const int boxLeft = 5 + toWidth + 3;
