@@ -268,12 +268,19 @@ void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
         m_c.lifecycle.endSession();
 }
 
+// A role for a participant the list does not hold lets it in only where the full list can have
+// turned it away; an id no announcement named while there was room stays unknown.
+void ParticipantEventHandlers::admitTurnedAway(int id) {
+    if (m_list.isFull() || m_list.isTurnedAway(id))
+        m_list.admitForRole(id, m_c.driver.ownPartyId());
+}
+
 void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     m_out.log("OnPresenterInfo: id: %d", id);
     if (id == 0)
         return;
     ParticipantList& list = m_list;
-    list.admitForRole(id, m_c.driver.ownPartyId()); // a newcomer the full list turned away
+    admitTurnedAway(id);
     list.setPresenter(id);
     m_out.ui().sessionStateChanged();
     if (m_c.state.isPresenter() && id != m_c.driver.ownPartyId())
@@ -373,7 +380,7 @@ void ParticipantEventHandlers::colourChanged(int id, const QColor& colour) { m_l
 
 void ParticipantEventHandlers::remoteControlChanged(int id, bool holds) {
     if (holds)
-        m_list.admitForRole(id, m_c.driver.ownPartyId()); // a newcomer the full list turned away
+        admitTurnedAway(id);
     m_list.setRemoteControl(id, holds);
 }
 

@@ -113,6 +113,8 @@ private:
     void onViewerJoined(ControllerEvent& event);
     void onViewerLeft(bool notify, int id);
     void onPresenterInfo(bool notify, int id);
+    // A role went to id: a newcomer the full list turned away is let in for it.
+    void admitTurnedAway(int id);
     void onSessionEnded();
     void onSessionReserved(ControllerEvent& event);
     void onBecomePresenterAccepted();
