@@ -21,7 +21,11 @@ struct TrackedInfo : ParticipantInfo {
 
 class RecordingListener : public ParticipantList::Listener {
 public:
-    void participantAdded(const ParticipantInfo& p) override { events.push_back("+" + p.name.toStdString()); }
+    void participantAdded(const ParticipantInfo& p) override {
+        std::string event = "+";
+        event += p.name.toStdString();
+        events.push_back(event);
+    }
     void participantRemoved(const ParticipantInfo& p) override {
         // Still whole while the listener looks at it.
         events.push_back("-" + p.name.toStdString() + "#" + std::to_string(p.id) + (*deletions ? " (deleted!)" : ""));

@@ -325,8 +325,11 @@ TEST_F(Channel, ProducersOnSeveralThreadsLoseNothing) {
     std::vector<std::thread> producers;
     for (int t = 0; t < 4; ++t)
         producers.emplace_back([&, t] {
-            for (int i = 0; i < 200; ++i)
-                channel.send(message(std::string(1, char(t + 1)) + std::to_string(i)));
+            for (int i = 0; i < 200; ++i) {
+                std::string text(1, char(t + 1));
+                text += std::to_string(i);
+                channel.send(message(text));
+            }
         });
     int got = 0;
     int last[5] = {-1, -1, -1, -1, -1};

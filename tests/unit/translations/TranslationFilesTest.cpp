@@ -25,7 +25,10 @@ const QList<TsFile>& files() { return velmio::test::translationFiles(); }
 std::string quoted(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return "'" + shown.toStdString() + "'";
+    std::string quotedText = "'";
+    quotedText += shown.toStdString();
+    quotedText += "'";
+    return quotedText;
 }
 
 // A menu entry's or button's text as the user reads it: without its accelerator marks.
