@@ -306,13 +306,26 @@ private:
 } // namespace
 
 int runPresenter(int argc, char** argv, const QStringList& args) {
-    // --cpus 0,1: the presenter held to those processors (every thread it starts inherits it).
+    // --cpus 0-3 or 0,1: the presenter held to those processors, as taskset names them
+    // (every thread it starts inherits it).
     if (int at = args.indexOf("--cpus"); at >= 0) {
         cpu_set_t set;
         CPU_ZERO(&set);
-        for (const QString& cpu : args.value(at + 1).split(','))
-            CPU_SET(cpu.toInt(), &set);
-        if (::sched_setaffinity(0, sizeof set, &set) != 0)
+        bool named = true;
+        for (const QString& item : args.value(at + 1).split(',')) {
+            const QStringList ends = item.split('-');
+            bool firstOk = false, lastOk = false;
+            const int first = ends.value(0).toInt(&firstOk);
+            const int last = ends.size() == 2 ? ends.value(1).toInt(&lastOk) : first;
+            if (!firstOk || (ends.size() == 2 && !lastOk) || ends.size() > 2 || first < 0 || last < first ||
+                last >= CPU_SETSIZE) {
+                named = false;
+                break;
+            }
+            for (int cpu = first; cpu <= last; ++cpu)
+                CPU_SET(cpu, &set);
+        }
+        if (!named || ::sched_setaffinity(0, sizeof set, &set) != 0)
             std::fprintf(stderr, "e2e_bench presenter: cannot hold to processors %s\n", qPrintable(args.value(at + 1)));
     }
     QApplication app(argc, argv);
