@@ -149,6 +149,12 @@ public:
         m_grabEnd = end;
         m_stamp = stamp;
     }
+    // The frame filter ran from start to end (microseconds) on the frame captured last.
+    void filtered(uint32_t start, uint32_t end) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_filterStart = start;
+        m_filterEnd = end;
+    }
     void sent(int bytes, int compressed) {
         std::lock_guard<std::mutex> guard(m_lock);
         const uint32_t now = StampMarker::nowMicros();
@@ -157,11 +163,17 @@ public:
             m_grab.push_back(m_grabEnd - m_grabStart);
             m_age.push_back(m_grabEnd - m_stamp);
             m_encode.push_back(now - m_grabEnd);
+            if (m_filterEnd != 0) {
+                m_handBack.push_back(static_cast<int32_t>(m_filterStart - m_grabEnd));
+                m_filter.push_back(m_filterEnd - m_filterStart);
+                m_afterFilter.push_back(now - m_filterEnd);
+            }
             m_bytes += bytes;
             m_compressed += compressed > 0 ? compressed : bytes;
         }
         m_request = 0;
         m_grabEnd = 0;
+        m_filterEnd = 0;
     }
     // "key=value" medians (ms) and the 95th percentile of encoding since the last call.
     std::string takeFigures() {
@@ -171,22 +183,26 @@ public:
         char line[400];
         std::snprintf(line, sizeof line,
                       "chain_frames=%zu wait_ms=%.1f capture_ms=%.1f age_ms=%.1f encode_ms=%.1f encode_p95_ms=%.1f "
-                      "frame_kb=%.0f zlib_kb=%.0f",
+                      "handback_ms=%.1f filter_ms=%.1f after_filter_ms=%.1f frame_kb=%.0f zlib_kb=%.0f",
                       frames, ms(m_wait, 0.5), ms(m_grab, 0.5), ms(m_age, 0.5), ms(m_encode, 0.5), ms(m_encode, 0.95),
+                      ms(m_handBack, 0.5), ms(m_filter, 0.5), ms(m_afterFilter, 0.5),
                       frames ? m_bytes / 1000.0 / static_cast<double>(frames) : 0.0,
                       frames ? m_compressed / 1000.0 / static_cast<double>(frames) : 0.0);
         m_wait.clear();
         m_grab.clear();
         m_age.clear();
         m_encode.clear();
+        m_handBack.clear();
+        m_filter.clear();
+        m_afterFilter.clear();
         m_bytes = m_compressed = 0;
         return line;
     }
 
 private:
     std::mutex m_lock;
-    uint32_t m_request = 0, m_grabStart = 0, m_grabEnd = 0, m_stamp = 0;
-    std::vector<int64_t> m_wait, m_grab, m_age, m_encode;
+    uint32_t m_request = 0, m_grabStart = 0, m_grabEnd = 0, m_stamp = 0, m_filterStart = 0, m_filterEnd = 0;
+    std::vector<int64_t> m_wait, m_grab, m_age, m_encode, m_handBack, m_filter, m_afterFilter;
     double m_bytes = 0, m_compressed = 0;
 };
 
@@ -285,21 +301,24 @@ private:
 // engine then encodes the captured frame itself).
 class FilteringListener : public ProviderCommunicatorNullEventListener {
 public:
-    explicit FilteringListener(int quality) : m_quality(quality) {}
+    FilteringListener(int quality, ChainClock& clock) : m_quality(quality), m_clock(clock) {}
     bool filtersScreen() override { return m_quality >= 0; }
     void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) override {
         if (!frame || !rectangles)
             return;
+        const uint32_t start = StampMarker::nowMicros();
         rectangles->setCount(0);
         PresenterFrameFilter::reduceColours(*frame, m_quality);
         if (m_quality != m_lastQuality) {
             rectangles->add(PresenterFrameFilter::fullFrame(*frame));
             m_lastQuality = m_quality;
         }
+        m_clock.filtered(start, StampMarker::nowMicros());
     }
 
 private:
     const int m_quality;
+    ChainClock& m_clock;
     int m_lastQuality = -1;
 };
 
@@ -346,7 +365,7 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
     int quality = DefaultPictureQuality;
     if (int at = args.indexOf("--quality"); at >= 0)
         quality = args.value(at + 1).toInt();
-    FilteringListener presenting(quality);
+    FilteringListener presenting(quality, chain);
     ProviderCommunicator engine(x11->injector(), x11->cursors(), x11->hotkeys(), nullptr);
     DriverPresenterSession driverLink(driver);
     TimedSession link(driverLink, chain, meter.get());

@@ -272,6 +272,10 @@ void printResult(const Result& r) {
                 "waiting for the capture %.1f; frame %.0f KB, zlib %.0f KB |\n",
                 c("age_ms"), c("capture_ms"), c("encode_ms"), c("encode_p95_ms"), f("decode_ms").c_str(), rest,
                 c("wait_ms"), c("frame_kb"), c("zlib_kb"));
+    // encode+compress in its steps: the capture handed to the screen channel and copied, the
+    // filter, then encoding, compression and AES up to the driver.
+    std::printf("|   encode+compress | hand-back and copy %.1f, filter %.1f, encoding to the driver %.1f |\n",
+                c("handback_ms"), c("filter_ms"), c("after_filter_ms"));
     if (c("metered_frames") > 0)
         std::printf("|   bytes | per frame %.1f KB, on the wire %.1f KB, one zlib pass %.1f KB (%.0f frames); full "
                     "screens %.0f: %.1f KB, on the wire %.1f KB, one zlib pass %.1f KB (%+.1f %%) |\n",
