@@ -22,7 +22,8 @@
 // encoding and made into its packet (AES), with the channel's band and compression workers.
 // Beside the real time per update: the processor time of the whole process per update
 // (cpu_ms; the X server's copy into the capture is not in it), the frame's bytes and its
-// compressed stream's.
+// compressed stream's. pan_update_1080p_spaced waits 20 ms (untimed) before each request, as
+// a program's capture timer spaces its updates, so the workers sleep between updates.
 //
 //   build/bench/bench/channel_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
@@ -48,6 +49,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -335,7 +337,7 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void panUpdate(benchmark::State& state, const char* file, int width, int height) {
+void panUpdate(benchmark::State& state, const char* file, int width, int height, int spacingMs) {
     std::vector<VideoFrame> frames = pannedPhotograph(file, width, height);
     if (frames.empty()) {
         state.SkipWithError("the photograph is not installed (scripts/deps --bench)");
@@ -359,6 +361,12 @@ void panUpdate(benchmark::State& state, const char* file, int width, int height)
     for (int i = 0; i < 3; ++i) // the full screen, then warm
         session.roundTrip(id++);
     for (auto _ : state) {
+        if (spacingMs > 0) {
+            // The processors idle until the next request, as between a program's captures.
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(spacingMs));
+            state.ResumeTiming();
+        }
         const double before = processSeconds();
         session.roundTrip(id);
         cpu += processSeconds() - before;
@@ -401,11 +409,15 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("pan_update_1080p/raindrops", panUpdate,
-                                 "/usr/share/backgrounds/mate/nature/RainDrops.jpg", 1920, 1080)
+                                 "/usr/share/backgrounds/mate/nature/RainDrops.jpg", 1920, 1080, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("pan_update_1080p_spaced/raindrops", panUpdate,
+                                 "/usr/share/backgrounds/mate/nature/RainDrops.jpg", 1920, 1080, 20)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("pan_update_1440p/ladybird", panUpdate,
-                                 "/usr/share/backgrounds/mate/nature/LadyBird.jpg", 2560, 1440)
+                                 "/usr/share/backgrounds/mate/nature/LadyBird.jpg", 2560, 1440, 0)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
