@@ -181,18 +181,8 @@ int FrameCompressor::finish(Array<char>* out) {
     }
     // Given back now: only this thread takes kept stripes, and it reads them below first. One
     // still being compressed (the workers stop) goes back when its worker is done.
-    m_joining.clear();
-    for (Stripe* stripe : m_stripes) {
-        m_joining.push_back(stripe);
-        if (!stripe->busy)
-            m_free.push_back(stripe);
-    }
-    m_stripes.clear();
-    m_nextJob = 0;
-    m_done = 0;
-    m_failed = false;
-    m_open = false;
-    ++m_message;
+    m_joining.assign(m_stripes.begin(), m_stripes.end());
+    dropLocked();
     lock.unlock();
 
     if (flag == 0 && output < input && output <= INT_MAX) {
