@@ -22,10 +22,19 @@
 // as the client's control channel reads it: "unbounded" without a bound per kind (the whole
 // line inflated), "bounded" with the kinds' bounds (inflated to a chat line's 8 KiB and
 // dropped), and "real" a real line of 2,000 characters with the bounds, for comparison.
+//
+// "stripe_ends_256KiB" is what the presenter's stripe compressor pays to join a stripe to the
+// next: finding the last block of a 256 KiB stripe compressed by libdeflate at the default
+// level ("ours", findDeflateBlockEnds), next to inflating the same stream with libdeflate and
+// with zlib stopping at every block (Z_BLOCK, how zlib would find it). The stripe is made like
+// a photograph's frame: bytes of a skewed distribution, as JPEG's coded data, that deflate
+// codes mostly as literals (about 1.5:1, as the 1080p photograph's 806 KB to 542 KB). The
+// summary gives MB/s of the stripe's bytes.
 
 #include "BenchSummary.h"
 
 #include "foundation/crypto/AES.h"
+#include "session/wire/DeflateBlocks.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedMessageBound.h"
 #include "session/wire/XPacketZipAes.h"
@@ -283,6 +292,67 @@ void decodeChat(benchmark::State& state, bool bounded, bool real) {
     state.counters["packet_bytes"] = encoded.count;
 }
 
+// The 256 KiB stripe as the stripe compressor makes it: raw deflate from libdeflate, level 6.
+const std::vector<unsigned char>& stripeStream() {
+    static const std::vector<unsigned char> stream = [] {
+        std::vector<char> data(256 << 10);
+        std::mt19937 rng(5);
+        std::geometric_distribution<int> skewed(1.0 / 12);
+        for (char& c : data)
+            c = static_cast<char>(std::min(skewed(rng), 255));
+        libdeflate_compressor* c = libdeflate_alloc_compressor(6);
+        std::vector<unsigned char> out(libdeflate_deflate_compress_bound(c, data.size()));
+        out.resize(libdeflate_deflate_compress(c, data.data(), data.size(), out.data(), out.size()));
+        libdeflate_free_compressor(c);
+        return out;
+    }();
+    return stream;
+}
+
+void stripeEndsOurs(benchmark::State& state) {
+    const std::vector<unsigned char>& stream = stripeStream();
+    for (auto _ : state) {
+        DeflateBlockEnds ends;
+        if (!findDeflateBlockEnds(stream.data(), stream.size(), &ends))
+            state.SkipWithError("no last block");
+        benchmark::DoNotOptimize(ends);
+    }
+}
+
+void stripeEndsLibdeflate(benchmark::State& state) {
+    const std::vector<unsigned char>& stream = stripeStream();
+    std::vector<char> out(256 << 10);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        size_t n = 0;
+        if (libdeflate_deflate_decompress(d, stream.data(), stream.size(), out.data(), out.size(), &n) !=
+            LIBDEFLATE_SUCCESS)
+            state.SkipWithError("libdeflate refused the stream");
+        benchmark::DoNotOptimize(out.data());
+    }
+    libdeflate_free_decompressor(d);
+}
+
+void stripeEndsZlib(benchmark::State& state) {
+    const std::vector<unsigned char>& stream = stripeStream();
+    std::vector<unsigned char> out(256 << 10);
+    for (auto _ : state) {
+        z_stream z{};
+        inflateInit2(&z, -15);
+        z.next_in = const_cast<unsigned char*>(stream.data());
+        z.avail_in = static_cast<uInt>(stream.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        int rc = Z_OK;
+        while (rc == Z_OK)
+            rc = inflate(&z, Z_BLOCK);
+        if (rc != Z_STREAM_END)
+            state.SkipWithError("zlib refused the stream");
+        inflateEnd(&z);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\n", BenchSummary::cpuModel().c_str());
     std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
@@ -307,6 +377,12 @@ void printSummary(const BenchSummary& summary) {
         for (const auto& [name, fastest] : bomb->second)
             std::printf("%-22s %10.1f %9.3fx\n", name.c_str(), fastest->seconds * 1e3,
                         fresh == bomb->second.end() ? 0.0 : fastest->seconds / fresh->second->seconds);
+    }
+    const auto ends = cases.find("stripe_ends_256KiB");
+    if (ends != cases.end()) {
+        std::printf("\n%-22s %10s  (stream %zu bytes)\n", "a 256 KiB stripe's end", "MB/s", stripeStream().size());
+        for (const auto& [name, fastest] : ends->second)
+            std::printf("%-22s %10.0f\n", name.c_str(), (256 << 10) / fastest->seconds / 1e6);
     }
     const auto chat = cases.find("decode_chat_32MiB");
     if (chat != cases.end()) {
@@ -334,6 +410,10 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("decode_chat_32MiB/bounded", decodeChat, true, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("decode_chat_32MiB/real", decodeChat, true, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("stripe_ends_256KiB/ours", stripeEndsOurs)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("stripe_ends_256KiB/libdeflate_inflate", stripeEndsLibdeflate)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("stripe_ends_256KiB/zlib_blocks", stripeEndsZlib)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
