@@ -138,15 +138,22 @@ public:
         return true;
     }
 
-    // The next symbol; -1 for bits that are no code. The reader holds 15 bits or more.
-    int decode(BitReader& in) const {
+    // The next symbol; -1 for bits that are no code. The reader holds 15 bits or more. The
+    // look-up is made where the symbol is wanted (a call per symbol would cost more than
+    // the look-up); the rare long codes are read by a call.
+    [[gnu::always_inline]] int decode(BitReader& in) const {
         const uint32_t entry = m_table[in.peek(TableBits)];
-        if (entry >> 16) {
+        if (entry >> 16) [[likely]] {
             in.consume(static_cast<int>(entry >> 16));
             return static_cast<int>(entry & 0xFFFF);
         }
-        // A longer code (or none), bit by bit: the canonical codes of each length follow
-        // those of the length before.
+        return decodeLong(in);
+    }
+
+private:
+    // A longer code (or none), bit by bit: the canonical codes of each length follow those
+    // of the length before.
+    [[gnu::noinline]] int decodeLong(BitReader& in) const {
         uint64_t bits = in.word();
         int code = 0;
         int first = 0;
@@ -165,7 +172,6 @@ public:
         return -1;
     }
 
-private:
     uint32_t m_table[1u << TableBits];
     uint16_t m_count[MaxCodeBits + 1];
     uint16_t m_symbols[288];
@@ -240,7 +246,8 @@ bool readDynamicCodes(BitReader& in, HuffmanCode* literals, HuffmanCode* distanc
 
 // Skips the codes of one block up to its end code; produced counts the bytes they stand for,
 // so that no distance reaches before the stream's start.
-bool skipCodes(BitReader& in, const HuffmanCode& literals, const HuffmanCode& distances, int64_t* produced) {
+bool skipCodes(BitReader& reader, const HuffmanCode& literals, const HuffmanCode& distances, int64_t* produced) {
+    BitReader in = reader; // a copy the loop keeps in registers
     int64_t out = *produced;
     for (;;) {
         // A whole match takes at most 15 + 5 + 15 + 13 bits; a refill leaves 56 or more, so
@@ -272,6 +279,7 @@ bool skipCodes(BitReader& in, const HuffmanCode& literals, const HuffmanCode& di
         out += length;
     }
     *produced = out;
+    reader = in;
     return true;
 }
 
