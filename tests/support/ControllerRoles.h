@@ -6,8 +6,8 @@
 // Header only; the programs that include it link app/core.
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 
 namespace velmio::test {
 

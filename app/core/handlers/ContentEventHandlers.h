@@ -23,7 +23,7 @@
 // participant at a time, counted in its sender's bound on the way) goes to the
 // file-transfer adapter's fileRequest, which the file-transfer panel answers.
 
-#include "app/core/controller/events/ControllerEventQueue.h"
+#include "app/core/events/ControllerEventQueue.h"
 #include "app/core/handlers/EventHandlerFamily.h"
 #include "app/messages/CompanyLogoMessage.h"
 

@@ -1,6 +1,6 @@
 #include "app/core/handlers/EventHandlerFamily.h"
 
-#include "app/core/controller/events/ControllerOutlets.h"
+#include "app/core/ui/ControllerOutlets.h"
 
 namespace velmio {
 

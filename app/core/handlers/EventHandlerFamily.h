@@ -5,7 +5,7 @@
 // with the record). Each family receives in its constructor the collaborators it uses and
 // holds references to them; the controller owns them all.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 
 namespace velmio {
 

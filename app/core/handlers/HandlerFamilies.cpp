@@ -1,8 +1,8 @@
 #include "app/core/handlers/HandlerFamilies.h"
 
+#include "app/core/controller/ControllerRecords.h"
 #include "app/core/controller/RequestWorkerHost.h"
 #include "app/core/controller/SessionEngines.h"
-#include "app/core/controller/events/ControllerRecords.h"
 #include "platform/DesktopPlatform.h"
 
 namespace velmio {

@@ -1,8 +1,8 @@
 #include "app/core/handlers/RecordingCommands.h"
 
-#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/Settings.h"
+#include "app/core/ui/ControllerOutlets.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "session/recorder/SessionRecorder.h"

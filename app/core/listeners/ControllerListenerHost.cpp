@@ -1,9 +1,9 @@
 #include "app/core/listeners/ControllerListenerHost.h"
 
 #include "app/core/controller/CredentialExchange.h"
-#include "app/core/controller/IControllerLoop.h"
 #include "app/core/curtain/CurtainManager.h"
 #include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/events/IControllerLoop.h"
 #include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"

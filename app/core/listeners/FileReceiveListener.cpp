@@ -1,6 +1,6 @@
 #include "app/core/listeners/FileReceiveListener.h"
 
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
 #include "session/transfer/FileReceive.h"
 
 namespace velmio {

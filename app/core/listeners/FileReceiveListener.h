@@ -10,7 +10,7 @@
 // Called on the session driver's thread (reports) and the GUI thread (answers) while the
 // receive manager holds its lock; it only posts and emits. Nothing throws but bad_alloc.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 #include "session/transfer/IFileReceive.h"
 
 #include <functional>

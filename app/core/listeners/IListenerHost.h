@@ -7,7 +7,7 @@
 // Every operation may be called from the engine threads (the session driver, the channel
 // threads) as well as the GUI thread; implementations read atomics or lock. None throws.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 #include "session/wire/IRoutedSender.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "app/core/listeners/ProviderEventListener.h"
 
-#include "app/core/controller/events/ClickPointerPayload.h"
 #include "app/core/curtain/ICurtain.h"
+#include "app/core/events/ClickPointerPayload.h"
 
 namespace velmio {
 

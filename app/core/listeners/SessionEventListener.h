@@ -8,8 +8,8 @@
 // key, the server's error text, a participant record), so nothing is written into the
 // controller on the driver's thread. Slots run on the session driver's thread.
 
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/listeners/ChatLineBudget.h"
 #include "app/core/listeners/IListenerHost.h"
 #include "app/core/messages/ModuleEventFactory.h"

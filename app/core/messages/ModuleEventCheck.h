@@ -9,7 +9,7 @@
 //
 // GUI thread (the dispatch), or any thread for a record it holds. Nothing is thrown.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 #include "app/messages/ModuleSenderPolicy.h"
 
 #include <functional>

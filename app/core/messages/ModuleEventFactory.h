@@ -8,7 +8,7 @@
 // Which role handles which kind, and the kinds handled at once, are the listeners' business.
 // Pure; any thread.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 #include "app/core/messages/ModuleKindTable.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/core/messages/ModuleKindTable.h"
 
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/messages/ModulePayloadCodec.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"

@@ -15,7 +15,7 @@
 //
 // Constant data and pure functions; any thread. Nothing is thrown.
 
-#include "app/core/controller/events/ControllerEventTable.h"
+#include "app/core/messages/ControllerEventTable.h"
 #include "app/messages/ModuleSenderPolicy.h"
 
 #include <cstdint>

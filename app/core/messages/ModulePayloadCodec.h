@@ -7,7 +7,7 @@
 //
 // One immutable instance per codec type (of<Codec>()); any thread. Nothing is thrown.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 #include "app/messages/ModuleKind.h"
 #include "app/messages/ModuleSubject.h"
 

@@ -1,7 +1,7 @@
 #include "app/core/session/FileNameJoin.h"
 
-#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/ControllerOutlets.h"
 
 #include <algorithm>
 

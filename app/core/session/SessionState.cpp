@@ -1,7 +1,7 @@
 #include "app/core/session/SessionState.h"
 
-#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/core/ui/ControllerOutlets.h"
 
 namespace velmio {
 

@@ -1,7 +1,7 @@
 #include "app/core/settings/ProfileAnswers.h"
 
-#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/ControllerOutlets.h"
 #include "app/messages/Profile.h"
 #include "foundation/text/DecimalParse.h"
 #include "foundation/xml/XmlNode.h"

@@ -1,9 +1,9 @@
 #include "app/core/update/ControllerUpdateHost.h"
 
-#include "app/core/controller/IControllerLoop.h"
-#include "app/core/controller/events/ControllerOutlets.h"
+#include "app/core/events/IControllerLoop.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/ControllerOutlets.h"
 #include "session/worker/CommThread.h"
 #include "session/worker/CommThreadRequest.h"
 

@@ -5,8 +5,8 @@
 #include "tests/support/CoreTestSupport.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 

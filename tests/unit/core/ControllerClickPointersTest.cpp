@@ -10,8 +10,8 @@
 #include "tests/support/PosixListener.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ClickPointerPayload.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ClickPointerPayload.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/ParticipantColorMessage.h"

@@ -3,7 +3,7 @@
 
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/controller/events/ControllerEventQueue.h"
+#include "app/core/events/ControllerEventQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/ModuleSubtype.h"
 

@@ -8,8 +8,8 @@
 #include "tests/support/CoreTestSupport.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 #include "session/recorder/SessionRecorder.h"

@@ -16,8 +16,8 @@
 #include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"

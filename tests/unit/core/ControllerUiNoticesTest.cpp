@@ -11,7 +11,7 @@
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"

@@ -6,8 +6,8 @@
 #include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "tests/support/CoreTestSupport.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantInfo.h"

@@ -9,8 +9,8 @@
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEventTable.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
+#include "app/core/messages/ControllerEventTable.h"
 #include "app/core/session/FileNameJoin.h"
 #include "app/core/session/ParticipantList.h"
 #include "foundation/crypto/StoredString.h"

@@ -6,10 +6,10 @@
 #include "tests/support/ModuleSamples.h"
 #include "tests/support/RecordingListenerHost.h"
 
-#include "app/core/controller/events/ClickPointerPayload.h"
-#include "app/core/controller/events/ControllerEventQueue.h"
-#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/events/ClickPointerPayload.h"
+#include "app/core/events/ControllerEventQueue.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"

@@ -5,10 +5,10 @@
 #include "tests/support/ModuleSamples.h"
 #include "tests/support/RecordingListenerHost.h"
 
-#include "app/core/controller/events/ControllerEventTable.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
+#include "app/core/messages/ControllerEventTable.h"
 #include "app/core/messages/ModuleEventCheck.h"
 #include "app/core/messages/ModuleEventFactory.h"
 #include "app/core/messages/ModuleKindTable.h"

@@ -14,8 +14,8 @@
 #include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/messages/ModuleEventCheck.h"

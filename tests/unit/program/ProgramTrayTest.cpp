@@ -13,8 +13,8 @@
 
 #include "app/core/controller/Application.h"
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/session/ParticipantList.h"

@@ -17,8 +17,8 @@
 #include "tests/support/WaitUntil.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/curtain/ICurtain.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"

@@ -17,8 +17,8 @@
 
 #include "app/core/controller/Application.h"
 #include "app/core/controller/Jux.h"
-#include "app/core/controller/events/ControllerEvent.h"
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEvent.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/dialogs/FileDialog.h"
 #include "app/main/ProgramWindow.h"
 #include "app/panels/ChatPanel.h"

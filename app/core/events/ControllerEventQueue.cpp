@@ -1,4 +1,4 @@
-#include "app/core/controller/events/ControllerEventQueue.h"
+#include "app/core/events/ControllerEventQueue.h"
 
 #include "foundation/base/Log.h"
 

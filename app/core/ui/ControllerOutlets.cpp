@@ -1,4 +1,4 @@
-#include "app/core/controller/events/ControllerOutlets.h"
+#include "app/core/ui/ControllerOutlets.h"
 
 #include "app/core/update/UpdateInfo.h"
 #include "foundation/base/LogFile.h"

@@ -23,7 +23,7 @@
 // dropped. The drop reporter hears, on the GUI thread, once when a sender's records begin to
 // be dropped and once with their number when its waiting records are all handled.
 
-#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/events/ControllerEvent.h"
 
 #include <QObject>
 

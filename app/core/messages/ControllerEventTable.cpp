@@ -1,6 +1,6 @@
-#include "app/core/controller/events/ControllerEventTable.h"
+#include "app/core/messages/ControllerEventTable.h"
 
-#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/events/ControllerEventType.h"
 #include "app/core/messages/ModuleKindTable.h"
 
 #include <algorithm>
