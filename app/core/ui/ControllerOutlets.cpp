@@ -1,6 +1,6 @@
 #include "app/core/ui/ControllerOutlets.h"
 
-#include "app/core/update/UpdateInfo.h"
+#include "app/core/ui/WebAddress.h"
 #include "foundation/base/LogFile.h"
 
 #include <QDesktopServices>
@@ -23,7 +23,7 @@ void ControllerOutlets::log(const char* fmt, ...) {
 }
 
 bool ControllerOutlets::openWebPage(const QString& address) {
-    if (!UpdateInfo::isOpenableWebAddress(address)) {
+    if (!isOpenableWebAddress(address)) {
         log("a web page that is not an http or https address was not opened");
         return false;
     }

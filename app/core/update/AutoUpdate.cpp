@@ -1,6 +1,7 @@
 #include "app/core/update/AutoUpdate.h"
 
 #include "app/core/ui/IPrompts.h"
+#include "app/core/ui/WebAddress.h"
 #include "app/core/update/VersionNumber.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/worker/CommThread.h"
@@ -78,7 +79,7 @@ void AutoUpdate::accepted(const UpdateInfo& info) {
         return;
     }
     QString page = QString::fromUtf8(info.web.c_str(), info.web.length()).trimmed();
-    if (UpdateInfo::isOpenableWebAddress(page))
+    if (isOpenableWebAddress(page))
         m_host.openWebPage(page);
     m_host.enableCheckForUpdatesButton();
     if (info.mandatory)

@@ -52,7 +52,7 @@ public:
         virtual void enableCheckForUpdatesButton() = 0;
         // The ordered exit of the program.
         virtual void exitApplication() = 0;
-        // Opens an address that passed UpdateInfo::isOpenableWebAddress; false when no
+        // Opens an address that passed isOpenableWebAddress; false when no
         // browser took it.
         virtual bool openWebPage(const QString& address) = 0;
         // An installed copy: the update dialog with its download thread.

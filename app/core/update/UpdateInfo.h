@@ -4,12 +4,10 @@
 // the web page to open instead of downloading.
 //
 // A plain value; any thread. The fields are the answer's bytes as they came: they are
-// outside input, and every user of them checks what it needs (isOpenableWebAddress,
-// DownloadUpdatesThread::safeFileName).
+// outside input, and every user of them checks what it needs (isOpenableWebAddress in
+// ui/WebAddress.h, DownloadUpdatesThread::safeFileName).
 
 #include "foundation/text/String.h"
-
-#include <QString>
 
 namespace velmio {
 
@@ -25,11 +23,6 @@ struct UpdateInfo {
     // Reads the children of the answer's root; a missing child is empty text. "url" and
     // "local_file" are not this client's and are ignored.
     static UpdateInfo fromAnswer(const XmlNode& answer);
-
-    // Whether an address from the answer may be handed to the browser: an absolute http or
-    // https URL with a host, and nothing else (no file:, javascript: or other schemes, no
-    // relative or malformed address). The answer arrives over plain HTTP.
-    static bool isOpenableWebAddress(const QString& address);
 };
 
 } // namespace velmio

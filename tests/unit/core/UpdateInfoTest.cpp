@@ -1,5 +1,5 @@
-// The update information: reading version.xml, comparing versions, the web address that may
-// be opened and the file name a download is stored under.
+// The update information: reading version.xml, comparing versions and the file name a
+// download is stored under.
 
 #include "app/core/update/UpdateInfo.h"
 #include "app/core/update/DownloadUpdatesThread.h"
@@ -60,29 +60,6 @@ TEST(UpdateInfo, ReadsTheViewerFieldsOfTheAnswer) {
     EXPECT_STREQ(info.version.c_str(), "4.3.1"); // "version" when "viewer_version" is missing
     EXPECT_TRUE(info.url.isEmpty());
     EXPECT_TRUE(info.web.isEmpty());
-}
-
-TEST(UpdateInfo, OpensOnlyHttpAndHttpsAddresses) {
-    struct Case {
-        const char* address;
-        bool openable;
-    } cases[] = {
-        {"http://example.org/download", true},
-        {"https://example.org/download?x=1", true},
-        {"HTTPS://example.org/", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"mailto:a@example.org", false},
-        {"ftp://example.org/x", false},
-        {"/relative/page", false},
-        {"example.org/download", false},
-        {"http:///no-host", false},
-        {"http://exa mple.org/", false},
-        {"http://example.org/\nx", false},
-        {"", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(UpdateInfo::isOpenableWebAddress(QString::fromUtf8(c.address)), c.openable) << c.address;
 }
 
 TEST(DownloadUpdatesThread, StoresUnderTheBaseNameOnly) {
