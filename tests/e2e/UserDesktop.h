@@ -215,11 +215,21 @@ public:
     // Waits until the window manager has handled every request made before the call: it
     // handles them in the order they came, so once a window of ours, mapped now, is up,
     // the programs' earlier moves and resizes have been carried out (and stand on the server).
+    // The probe takes no focus (it asks for none, and its user time 0 says it was not asked
+    // for): a window manager that focused it would take the focus from a menu the program
+    // has just opened and not yet grabbed for, and the menu would close.
     bool settle() const {
         const ::Window probe = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
         XSizeHints hints{};
         hints.flags = USPosition;
         XSetWMNormalHints(m_display, probe, &hints);
+        XWMHints wmHints{};
+        wmHints.flags = InputHint;
+        wmHints.input = False;
+        XSetWMHints(m_display, probe, &wmHints);
+        const long userTime = 0;
+        XChangeProperty(m_display, probe, XInternAtom(m_display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&userTime), 1);
         XMapWindow(m_display, probe);
         XSync(m_display, False);
         const bool mapped = waitUntil([&] {
