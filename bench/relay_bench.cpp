@@ -346,7 +346,8 @@ int fanin(const Options& options) {
     std::string each;
     for (double delay : delays) {
         longest = std::max(longest, delay);
-        each += " " + std::to_string(static_cast<int>(delay));
+        each += ' ';
+        each += std::to_string(static_cast<int>(delay));
     }
     if (std::getenv("RELAY_BENCH_EACH"))
         std::printf("short lines, ms:%s\n", each.c_str());
