@@ -184,9 +184,8 @@ protected:
     void joinAll() {
         start();
         session = create();
-        joinPresenter(session, presenter);
-        joinViewer(session, b, "B", {&presenter});
-        joinViewer(session, c, "C", {&presenter, &b});
+        joinPresenterAndTwo(session, presenter, b, "B", c, "C");
+        ASSERT_FALSE(HasFatalFailure());
         joinViewer(session, d, "D", {&presenter, &b, &c});
         joinViewer(session, e, "E", {&presenter, &b, &c, &d});
     }
@@ -282,9 +281,8 @@ TEST_F(HostilePeerTest, HoldersOfUnfinishedPacketsGiveWayToAPresenterOfAnotherSe
         start();
         CreatedSession sharing = create();
         RawParticipant presenter, viewer, small;
-        joinPresenter(sharing, presenter);
-        joinViewer(sharing, viewer, "V", {&presenter});
-        joinViewer(sharing, small, "S", {&presenter, &viewer});
+        joinPresenterAndTwo(sharing, presenter, viewer, "V", small, "S");
+        ASSERT_FALSE(HasFatalFailure());
         sendRaw(small.control, packetHeader(2000000) + std::string(20000, 'x'));
 
         // 24 connections of 12 participants, each with 300,000 bytes of a 2,000,000-byte packet.
@@ -349,9 +347,8 @@ TEST_F(HostilePeerTest, WhatPacketsInflateToIsChargedToTheirSender) {
     start();
     CreatedSession session = create();
     RawParticipant presenter, flooder, other;
-    joinPresenter(session, presenter);
-    joinViewer(session, flooder, "F", {&presenter});
-    joinViewer(session, other, "O", {&presenter, &flooder});
+    joinPresenterAndTwo(session, presenter, flooder, "F", other, "O");
+    ASSERT_FALSE(HasFatalFailure());
 
     const long long joined = counter(command("status"), "inflated=");
     std::string frame(4 << 20, '\0');
@@ -480,9 +477,8 @@ TEST_F(HostilePeerTest, WhatOneReceiverIsSentIsBoundedForAllSendersTogether) {
     start();
     CreatedSession session = create();
     RawParticipant presenter, viewer, other;
-    joinPresenter(session, presenter);
-    joinViewer(session, viewer, "V", {&presenter});
-    joinViewer(session, other, "O", {&presenter, &viewer});
+    joinPresenterAndTwo(session, presenter, viewer, "V", other, "O");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(flood.join(relayPort(), params(session, "S")));
     flood.send(viewer.id, 2);
     // Every sender is held back at least once.
@@ -526,9 +522,8 @@ TEST_F(HostilePeerTest, ShortLinesReachAFloodedReceiverWithinASecond) {
         ChatFlood flood(LineBytes);
         CreatedSession session = create();
         RawParticipant presenter, viewer, other;
-        joinPresenter(session, presenter);
-        joinViewer(session, viewer, "V", {&presenter});
-        joinViewer(session, other, "O", {&presenter, &viewer});
+        joinPresenterAndTwo(session, presenter, viewer, "V", other, "O");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NO_FATAL_FAILURE(flood.join(relayPort(), params(session, "S")));
         const long long throttled = counter(command("status"), "throttled=");
         flood.send(viewer.id, 4, mode);

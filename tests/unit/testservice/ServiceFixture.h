@@ -79,6 +79,18 @@ protected:
             other->control.expect(60);
     }
 
+    // The creator, then two viewers, each seeing the ones before it.
+    void joinPresenterAndTwo(const CreatedSession& session, RawParticipant& presenter, RawParticipant& first,
+                             const char* firstName, RawParticipant& second, const char* secondName) {
+        joinPresenter(session, presenter);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        joinViewer(session, first, firstName, {&presenter});
+        if (::testing::Test::HasFatalFailure())
+            return;
+        joinViewer(session, second, secondName, {&presenter, &first});
+    }
+
     // Polls the status until it contains text (or the time is up).
     bool statusShows(const std::string& text) {
         return waitUntil([&] { return command("status").find(text) != std::string::npos; });
