@@ -35,6 +35,12 @@ void threeInSession(TrayRig& rig) {
     rig.host.state = 1;
 }
 
+// This program plays a viewer of that session.
+void asViewer(TrayRig& rig) {
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+}
+
 QAction* entryFor(QMenu& menu, int id) {
     for (QAction* a : menu.actions())
         if (a->property(ParticipantMenus::IdProperty).toInt() == id)
@@ -133,8 +139,7 @@ TEST(TrayManagerTest, EachRoleAndStateGetsItsMenu) {
 TEST(TrayManagerTest, TheIconsMenuIsPreparedBeforeItIsPlaced) {
     TrayRig rig;
     threeInSession(rig);
-    rig.core.presenter = false;
-    rig.core.viewer = true;
+    asViewer(rig);
     rig.core.features[IPanelCore::ViewerRecording] = false;
     rig.tray.customizeMenu();
     QMenu* viewerMenu = rig.tray.trayIcon()->contextMenu();
@@ -448,8 +453,7 @@ TEST(TrayManagerTest, NoticesFollowTheRolesSwitchAndEachStaysItsFullTime) {
 TEST(TrayManagerTest, NoticesThatComeTogetherAreEachShownOnceAndReadable) {
     TrayRig rig;
     threeInSession(rig);
-    rig.core.presenter = false;
-    rig.core.viewer = true;
+    asViewer(rig);
     NoticeLog log(rig.tray);
     const QString organizer = QStringLiteral("You are the new session organizer.");
     const QString left = QStringLiteral("Ann\nhas left the session.");
@@ -563,8 +567,7 @@ TEST(TrayManagerTest, TheTimedStartIsCheckedEachSecondOnlyWithoutARole) {
 TEST(TrayManagerTest, TheConnectionWatchWarnsOnceDimsAndClears) {
     TrayRig rig;
     threeInSession(rig);
-    rig.core.presenter = false;
-    rig.core.viewer = true;
+    asViewer(rig);
     NoticeLog log(rig.tray);
     const QString lost = QStringLiteral("Connection with the server has been lost. Trying to restore it.");
     rig.host.state = 4;
