@@ -33,6 +33,7 @@ static const char* g_service = VELMIO_TESTSERVICE;
 #include "tests/e2e/TestServiceProcess.h"
 #include "tests/support/RawClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +42,7 @@ static const char* g_service = VELMIO_TESTSERVICE;
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -363,37 +365,26 @@ int fanin(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
+    const std::pair<const char*, int*> numbers[] = {
+        {"--runs", &options.runs},       {"--idle-ms", &options.idleMs},  {"--window", &options.window},
+        {"--frames", &options.frames},   {"--bytes", &options.bytes},     {"--count", &options.count},
+        {"--seconds", &options.seconds}, {"--holders", &options.holders}, {"--senders", &options.senders},
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto number = [&](int& out) {
+        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
+                                         [&](const auto& entry) { return arg == entry.first; });
+        if (number != std::end(numbers)) {
             if (i + 1 < argc)
-                out = std::atoi(argv[++i]);
-        };
-        if (arg == "--service" && i + 1 < argc)
+                *number->second = std::atoi(argv[++i]);
+        } else if (arg == "--service" && i + 1 < argc) {
             g_service = argv[++i];
-        else if (arg == "--runs")
-            number(options.runs);
-        else if (arg == "--idle-ms")
-            number(options.idleMs);
-        else if (arg == "--window")
-            number(options.window);
-        else if (arg == "--frames")
-            number(options.frames);
-        else if (arg == "--bytes")
-            number(options.bytes);
-        else if (arg == "--count")
-            number(options.count);
-        else if (arg == "--seconds")
-            number(options.seconds);
-        else if (arg == "--holders")
-            number(options.holders);
-        else if (arg == "--senders")
-            number(options.senders);
-        else if (arg == "--relay-option" && i + 2 < argc) {
+        } else if (arg == "--relay-option" && i + 2 < argc) {
             options.serviceOptions.push_back(argv[++i]);
             options.serviceOptions.push_back(argv[++i]);
-        } else
+        } else {
             options.scenario = arg;
+        }
     }
     if (options.scenario == "frames")
         return frames(options);
